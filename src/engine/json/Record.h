@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-/// Makes a struct a record: lists the members that are its JSON keys, in the order in which they are written. Reading and
-/// writing (engine/json/Json.h) both come from this list, and a header that uses it pays for no JSON library.
+/// Makes a struct a record: lists the members that are its JSON keys, in the order in which they are written. Reading
+/// and writing (engine/json/Json.h) both come from this list, and a header that uses it pays for no JSON library.
 #define RECORD_MEMBERS(...)                                                                                            \
     template <class Visitor>                                                                                           \
     void VisitMembers(Visitor&& visit)                                                                                 \

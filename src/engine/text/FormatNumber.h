@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// Numbers as the player reads them, the same in every locale. A value is first taken to the digits that its type can be
-/// trusted with (15 for a double, 7 for a float) and then rounded with halves away from zero, so 2.675 gives 2.68.
+/// Numbers as the player reads them, the same in every locale. A value is first taken to the digits that its type can
+/// be trusted with (15 for a double, 7 for a float) and then rounded with halves away from zero, so 2.675 gives 2.68.
 namespace engine
 {
 /// Two decimals and a suffix for each factor of 1,000: "999.99", "1.23M", "1.00Aa". Negative numbers are "0".

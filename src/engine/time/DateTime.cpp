@@ -75,7 +75,8 @@ DateTime DateTime::FromDate(int year, int month, int day)
 {
     const auto firstOfMonth = chrono::year{std::clamp(year, 1, 9999)} / 1 / 1 + chrono::months{month - 1};
     const auto days = (chrono::sys_days{firstOfMonth} - firstDay).count() + day - 1;
-    return DateTime() + TimeSpan{std::clamp<std::int64_t>(days, 0, lastTick / TimeSpan::ticksPerDay) * TimeSpan::ticksPerDay};
+    return DateTime() +
+           TimeSpan{std::clamp<std::int64_t>(days, 0, lastTick / TimeSpan::ticksPerDay) * TimeSpan::ticksPerDay};
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds)

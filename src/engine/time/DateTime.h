@@ -45,9 +45,9 @@ enum class Weekday
     Saturday
 };
 
-/// A date and time from year 1 to 9999 that keeps the zone designator it came with: none, "Z" or an offset. The calendar
-/// fields are those of that zone. Differences and comparisons are between instants, a value without zone counting as
-/// UTC. Sums stop at the ends of the range.
+/// A date and time from year 1 to 9999 that keeps the zone designator it came with: none, "Z" or an offset. The
+/// calendar fields are those of that zone. Differences and comparisons are between instants, a value without zone
+/// counting as UTC. Sums stop at the ends of the range.
 class DateTime
 {
 public:

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "state/Ports.h"
+#include "state/hub/StatsManager.h"
+#include "state/record/Catalogue.h"
+#include "state/save/DataFolder.h"
+
+#include <map>
+#include <string>
+
+namespace test
+{
+inline engine::DateTime Date(std::string_view text)
+{
+    return engine::DateTime::Parse(text).value();
+}
+
+struct FakeClock : state::ServerClock
+{
+    engine::DateTime GetCurrentTime() const override { return now; }
+
+    engine::DateTime now = Date("2026-03-14T12:00:00Z");
+};
+
+/// A hub that holds a new player's record.
+struct HubFixture
+{
+    FakeClock clock;
+    engine::Random random{1};
+    state::StatsManager hub{clock, random};
+    state::Stats& stats = hub.GetStats();
+};
+
+/// An item of the catalogue as the player would own it.
+inline state::Item OwnedItem(state::ItemType type, int itemId, int level = 1, int uid = 0)
+{
+    state::Item item = state::BaseItems(type).at(itemId - 1);
+    item.itemLevel = level;
+    item.uid = uid;
+    return item;
+}
+
+struct MemoryFolder : state::DataFolder
+{
+    bool Exists(const std::string& name) const override { return files.contains(name); }
+
+    std::optional<std::string> Read(const std::string& name) const override
+    {
+        return Exists(name) ? std::optional(files.at(name)) : std::nullopt;
+    }
+
+    void Write(const std::string& name, std::string_view bytes) override { files[name] = bytes; }
+    void Flush(const std::string& /*name*/) override {}
+
+    void Rename(const std::string& from, const std::string& to) override
+    {
+        if (!Exists(from))
+            throw state::FileError("Cannot rename " + from);
+        files[to] = files.extract(from).mapped();
+    }
+
+    void FlushFolder() override {}
+    void Remove(const std::string& name) override { files.erase(name); }
+
+    std::map<std::string, std::string> files;
+};
+}
