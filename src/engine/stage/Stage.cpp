@@ -1,0 +1,98 @@
+#include "engine/stage/Stage.h"
+
+#include "engine/core/Log.h"
+
+namespace engine
+{
+namespace
+{
+constexpr float textRise = 1.3f;
+constexpr float textColumnWidth = 2.2f;
+constexpr int tallestTextStack = 4;
+}
+
+Vec2 Stage::FloatingText::PositionAt(double time) const
+{
+    const float progress = std::min(static_cast<float>(time - startTime) / lifeSeconds, 1.0f);
+    return origin + Vec2{drift, textRise} * (progress * (2 - progress));
+}
+
+Stage::Stage(Loop& loop, const Content& content) : library(content), loop(loop), owner(loop)
+{
+    owner.On(Phase::FixedUpdate, [this](float) { BeginStep(); });
+    owner.On(Phase::Animation, [this](float seconds) { Animate(seconds); });
+}
+
+void Stage::Play(std::string_view effectName, Vec2 position, EffectOptions options)
+{
+    bursts.push_back({&library.GetEffect(effectName), options, position, Time(), ++burstCount});
+}
+
+void Stage::Float(std::string text, const TextStyle& style, Vec2 position, float drift)
+{
+    float below = position.y;
+    int belowSize = style.size;
+    int stacked = 1;
+    for (std::size_t i = texts.size(); i-- > 0;)
+    {
+        FloatingText& earlier = texts[i];
+        if (std::abs(earlier.origin.x + earlier.drift - position.x - drift) > textColumnWidth)
+            continue;
+        if (++stacked > tallestTextStack)
+        {
+            texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const float height = earlier.PositionAt(Time()).y;
+        const float lowest = below + 0.55f * static_cast<float>(belowSize + earlier.style.size) / pixelsPerUnit;
+        below = std::max(height, lowest);
+        belowSize = earlier.style.size;
+        earlier.origin.y += below - height;
+    }
+    texts.push_back({std::move(text), style, position, drift, Time()});
+}
+
+void Stage::SetBackdrop(Backdrop next)
+{
+    backdrop = std::move(next);
+    bursts.clear();
+    texts.clear();
+}
+
+Vec2 Stage::DrawnCamera() const
+{
+    const Vec2 step{static_cast<float>(camera.travelledX - cameraBeforeStep.travelledX),
+                    static_cast<float>(camera.travelledY - cameraBeforeStep.travelledY)};
+    return camera.position - step * (1 - loop.StepFraction());
+}
+
+std::vector<const Actor*> Stage::VisibleActors() const
+{
+    std::vector<const Actor*> visible;
+    for (const Actor* actor : actors)
+        if (actor != nullptr && actor->isVisible && actor->body.isActive)
+            visible.push_back(actor);
+    std::ranges::stable_sort(visible, {}, &Actor::layer);
+    return visible;
+}
+
+void Stage::BeginStep()
+{
+    cameraBeforeStep = camera;
+    for (Actor* actor : actors)
+        if (actor != nullptr)
+            actor->travelledBeforeStep = actor->body.travelledX;
+}
+
+void Stage::Animate(float seconds)
+{
+    std::erase(actors, nullptr);
+    for (std::size_t i = 0, count = actors.size(); i < count; ++i)
+        if (actors[i] != nullptr)
+            RunGuarded([&] { actors[i]->Animate(seconds); });
+
+    const double now = Time();
+    std::erase_if(bursts, [now](const Burst& burst) { return now - burst.startTime > burst.effect->Duration(); });
+    std::erase_if(texts, [now](const FloatingText& text) { return now - text.startTime > FloatingText::lifeSeconds; });
+}
+}
