@@ -1,5 +1,7 @@
 #include "shell/sound/BackgroundSoundManager.h"
 
+#include "state/hub/StatsManager.h"
+
 #include <array>
 
 namespace shell
@@ -10,9 +12,11 @@ constexpr std::array landscapes{Track::Meadow, Track::Forest, Track::Swamp,   Tr
                                 Track::Snow,   Track::Mines,  Track::Volcano, Track::Citadel};
 }
 
-BackgroundSoundManager::BackgroundSoundManager(Audio& audio) : audioSource(audio.CreateSource())
+BackgroundSoundManager::BackgroundSoundManager(Audio& audio, const state::StatsManager& statsManager)
+    : audioSource(audio.CreateSource())
 {
     audioSource->SetVolume(musicVolume);
+    MuteSounds(!statsManager.GetIsBackgroundSoundsOpen());
     PlayTownSound();
 }
 

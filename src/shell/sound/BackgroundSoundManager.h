@@ -2,13 +2,19 @@
 
 #include "shell/sound/Audio.h"
 
+namespace state
+{
+class StatsManager;
+}
+
 namespace shell
 {
 /// The game's music, one track at a time. It begins with the town's.
 class BackgroundSoundManager
 {
 public:
-    explicit BackgroundSoundManager(Audio& audio);
+    /// Reads the player's switch once; after that only `MuteSounds` changes it.
+    BackgroundSoundManager(Audio& audio, const state::StatsManager& statsManager);
 
     void PlayTownSound() { audioSource->PlayLoop(Track::Town); }
     void PlayDungeonsSound() { audioSource->PlayLoop(Track::Dungeon); }

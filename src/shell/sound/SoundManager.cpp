@@ -1,5 +1,7 @@
 #include "shell/sound/SoundManager.h"
 
+#include "state/hub/StatsManager.h"
+
 namespace shell
 {
 namespace
@@ -9,7 +11,12 @@ constexpr float popUpDelay = 0.25f;
 
 using enum SoundEffect;
 
-SoundManager::SoundManager(engine::Loop& loop, Audio& audio) : audioSource(audio.CreateSource()), owner(loop) {}
+SoundManager::SoundManager(engine::Loop& loop, Audio& audio, state::StatsManager& statsManager)
+    : audioSource(audio.CreateSource()), owner(loop)
+{
+    owner.Listen(statsManager.onItemMerged, [this] { PlayMergeSound(); });
+    MuteSounds(!statsManager.GetIsEffectsSoundsOpen());
+}
 
 void SoundManager::PlayScreenPopUpSound()
 {

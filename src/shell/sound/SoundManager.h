@@ -4,13 +4,19 @@
 #include "shell/sound/Audio.h"
 #include "shell/sound/InfiniteRunCollectableType.h"
 
+namespace state
+{
+class StatsManager;
+}
+
 namespace shell
 {
 /// The game's short effects. They share one source, so each effect's volume also holds for those still sounding.
 class SoundManager
 {
 public:
-    SoundManager(engine::Loop& loop, Audio& audio);
+    /// Reads the player's switch once; after that only `MuteSounds` changes it.
+    SoundManager(engine::Loop& loop, Audio& audio, state::StatsManager& statsManager);
 
     void PlayButtonSound() { Play(SoundEffect::ButtonClick); }
     void PlayItemBuySound() { Play(SoundEffect::ItemBuy); }
