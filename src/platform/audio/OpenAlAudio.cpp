@@ -2,7 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "platform/audio/MusicStream.h"
+#include "platform/files/FileDescriptor.h"
 #include "shell/sound/SilentAudio.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +21,21 @@ constexpr std::chrono::milliseconds refillInterval(100);
 
 /// Beyond this many effects at once, the oldest gives way.
 constexpr std::size_t voicesPerSource = 24;
+
+/// Looking for a device that is not there makes ALSA and OpenAL fill standard error, which is our log. Whoever wants to
+/// read that sets OpenAL's own ALSOFT_LOGLEVEL.
+ALCdevice* OpenDeviceQuietly()
+{
+    const FileDescriptor log(dup(STDERR_FILENO));
+    const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (std::getenv("ALSOFT_LOGLEVEL") != nullptr || !log.IsOpen() || !nowhere.IsOpen())
+        return alcOpenDevice(nullptr);
+
+    dup2(nowhere.Get(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(log.Get(), STDERR_FILENO);
+    return device;
+}
 
 void DestroyContext(ALCcontext* context)
 {
@@ -103,7 +122,7 @@ private:
 
 std::unique_ptr<shell::Audio> OpenAudio(const engine::Content& content)
 {
-    if (auto audio = OpenAlAudio::Open(content, alcOpenDevice(nullptr)))
+    if (auto audio = OpenAlAudio::Open(content, OpenDeviceQuietly()))
         return audio;
     engine::LogWarning("No sound device: the game runs silently");
     return std::make_unique<shell::SilentAudio>();

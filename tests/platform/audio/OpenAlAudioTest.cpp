@@ -1,6 +1,5 @@
 #include "platform/audio/OpenAlAudio.h"
 
-#include "engine/core/Log.h"
 #include "platform/ResourceContent.h"
 #include "platform/audio/VorbisReader.h"
 
@@ -178,16 +177,16 @@ TEST(OpenAudioDeathTest, WithoutADeviceTheGameRunsSilentlyAfterOneLogLine)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = []
     {
-        setenv("ALSOFT_DRIVERS", "none", 1);
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
         const ResourceContent content;
-        const engine::LogCapture log;
         const auto audio = OpenAudio(content);
         const auto source = audio->CreateSource();
         source->PlayLoop(Track::Town);
         source->PlayOneShot(SoundEffect::ButtonClick);
-        std::_Exit(static_cast<int>(log.lines.size()));
+        std::_Exit(0);
     };
-    EXPECT_EXIT(play(), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^[^\n]*No sound device[^\n]*\n$");
 }
 }
 }

@@ -1,7 +1,6 @@
 #include "shell/sound/BackgroundSoundManager.h"
 #include "shell/sound/LoginSoundManager.h"
 #include "shell/sound/SoundManager.h"
-#include "state/hub/StatsManager.h"
 #include "support/RecordingAudio.h"
 #include "support/StateFakes.h"
 
@@ -16,21 +15,18 @@ using enum Track;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class SoundTest : public testing::Test
+class SoundTest : public testing::Test, protected test::HubFixture
 {
 protected:
-    void Merge() { statsManager.onItemMerged.Raise(state::ItemType::Melee, 0); }
+    void Merge() { hub.onItemMerged.Raise(state::ItemType::Melee, 0); }
 
     engine::Loop loop;
-    engine::Random random{1};
-    test::FakeClock clock;
-    state::StatsManager statsManager{clock, random};
     test::RecordingAudio audio;
 };
 
 TEST_F(SoundTest, NumberedEffectsPlayTheirOwnClipOrOnlySetTheVolume)
 {
-    SoundManager sound(loop, audio, statsManager);
+    SoundManager sound(loop, audio, hub);
     sound.PlaySkillUsedSound(-1);
     sound.PlayPlayerAttackSound(2);
     sound.PlaySkillUsedSound(4);
@@ -46,7 +42,7 @@ TEST_F(SoundTest, NumberedEffectsPlayTheirOwnClipOrOnlySetTheVolume)
 
 TEST_F(SoundTest, EveryPopUpSoundsAQuarterOfASecondLater)
 {
-    SoundManager sound(loop, audio, statsManager);
+    SoundManager sound(loop, audio, hub);
     sound.PlayScreenPopUpSound();
     sound.PlayScreenPopUpSound();
     loop.Run(0.2);
@@ -58,9 +54,9 @@ TEST_F(SoundTest, EveryPopUpSoundsAQuarterOfASecondLater)
 
 TEST_F(SoundTest, EffectsStartAsTheRecordSaysAndEndWithTheManager)
 {
-    statsManager.SetSoundEffects(false);
+    hub.SetSoundEffects(false);
     {
-        SoundManager sound(loop, audio, statsManager);
+        SoundManager sound(loop, audio, hub);
         Merge();
         EXPECT_THAT(audio.TakeEffects(), IsEmpty());
 
@@ -76,8 +72,8 @@ TEST_F(SoundTest, EffectsStartAsTheRecordSaysAndEndWithTheManager)
 
 TEST_F(SoundTest, MusicStartsInTownAsTheRecordSaysAndFollowsTheLandscapeInEveryTier)
 {
-    statsManager.SetBackgroundSound(false);
-    BackgroundSoundManager music(audio, statsManager);
+    hub.SetBackgroundSound(false);
+    BackgroundSoundManager music(audio, hub);
     EXPECT_TRUE(audio.isMuted);
 
     for (const int map : {1, 3, 8, 9, 24, 0})
