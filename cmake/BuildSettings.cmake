@@ -17,6 +17,20 @@ tomewalker_secret(TOMEWALKER_SAVE_KEY "tomewalker-key16" "AES key of the local f
 tomewalker_secret(TOMEWALKER_SAVE_IV "tomewalker-iv-16" "AES initialisation vector of the local files (16 characters)")
 tomewalker_secret(TOMEWALKER_API_KEY "00000000-0000-4000-8000-000000000000" "API key of the game server")
 
+# The game servers, reached over HTTPS: "host" or "host:port". The login screen offers those that are given.
+set(TOMEWALKER_HOST_DEVELOPMENT "" CACHE STRING "Host of the development server")
+foreach(number 1 2 3)
+    set(TOMEWALKER_HOST_PRODUCTION${number} "" CACHE STRING "Host of production server ${number}")
+endforeach()
+if(NOT TOMEWALKER_ENVIRONMENT STREQUAL "local" AND NOT TOMEWALKER_HOST_PRODUCTION1)
+    message(FATAL_ERROR "A ${TOMEWALKER_ENVIRONMENT} build needs TOMEWALKER_HOST_PRODUCTION1 for its version check.")
+endif()
+set(TOMEWALKER_TEST_PLAYER_ID "TomewalkerLocalPlayer0000000000000000000001" CACHE STRING "Who plays in a local build")
+
+# A button whose link is empty is hidden.
+set(TOMEWALKER_STORE_LINK "" CACHE STRING "The game's store page")
+set(TOMEWALKER_CHAT_LINK "" CACHE STRING "The players' chat")
+
 configure_file(${CMAKE_SOURCE_DIR}/src/app/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/app/BuildSettings.h @ONLY)
 add_library(build-settings INTERFACE)
 target_include_directories(build-settings INTERFACE ${CMAKE_BINARY_DIR}/generated)

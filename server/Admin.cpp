@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <regex>
 
-namespace server::admin {
-namespace {
+namespace server::admin
+{
+namespace
+{
 
 /// The game can show the other numbers, but would give nothing for them.
 bool IsGranted(int type)
@@ -38,7 +40,7 @@ std::string FindUid(Database& db, const std::string& player)
     // Players choose their own player id and name, so the more trustworthy match wins.
     auto found = db.Query("SELECT uid FROM players WHERE uid = ?1 OR username = ?1 OR player_id = ?1 "
                           "ORDER BY uid = ?1 DESC, username = ?1 DESC",
-        player);
+                          player);
     if (!found.executeStep())
         throw std::runtime_error("There is no player " + player);
     return found.getColumn(0);
@@ -47,16 +49,18 @@ std::string FindUid(Database& db, const std::string& player)
 } // namespace
 
 int Gift(Database& db, const std::optional<std::string>& player, const std::string& title,
-    const std::string& description, const std::vector<std::string>& rewards)
+         const std::string& description, const std::vector<std::string>& rewards)
 {
     const auto parsed = ParseRewards(rewards);
     int count = 0;
-    db.Transact([&] {
-        auto players = player ? db.Query("SELECT ?", FindUid(db, *player)) : db.Query("SELECT uid FROM players");
-        for (; players.executeStep(); ++count)
-            for (const gifts::Reward reward : parsed)
-                gifts::Send(db, players.getColumn(0), title, description, reward);
-    });
+    db.Transact(
+        [&]
+        {
+            auto players = player ? db.Query("SELECT ?", FindUid(db, *player)) : db.Query("SELECT uid FROM players");
+            for (; players.executeStep(); ++count)
+                for (const gifts::Reward reward : parsed)
+                    gifts::Send(db, players.getColumn(0), title, description, reward);
+        });
     return count;
 }
 
@@ -68,23 +72,27 @@ void Coupon(Database& db, std::string code, const std::vector<std::string>& rewa
     // The game sends codes in lower case.
     std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
 
-    db.Transact([&] {
-        if (db.Query("SELECT 1 FROM coupon_rewards WHERE code = ?", code).executeStep())
-            throw std::runtime_error("The coupon " + code + " exists already");
-        for (const gifts::Reward reward : ParseRewards(rewards))
-            db.Run("INSERT INTO coupon_rewards VALUES (?, ?, ?)", code, reward.type, reward.amount);
-    });
+    db.Transact(
+        [&]
+        {
+            if (db.Query("SELECT 1 FROM coupon_rewards WHERE code = ?", code).executeStep())
+                throw std::runtime_error("The coupon " + code + " exists already");
+            for (const gifts::Reward reward : ParseRewards(rewards))
+                db.Run("INSERT INTO coupon_rewards VALUES (?, ?, ?)", code, reward.type, reward.amount);
+        });
 }
 
 void Ban(Database& db, const std::string& player, const std::optional<std::string>& reason)
 {
-    db.Transact([&] {
-        const std::string uid = FindUid(db, player);
-        if (reason)
-            db.Run("UPDATE players SET ban_reason = ? WHERE uid = ?", *reason, uid);
-        else
-            db.Run("UPDATE players SET ban_reason = NULL WHERE uid = ?", uid);
-    });
+    db.Transact(
+        [&]
+        {
+            const std::string uid = FindUid(db, player);
+            if (reason)
+                db.Run("UPDATE players SET ban_reason = ? WHERE uid = ?", *reason, uid);
+            else
+                db.Run("UPDATE players SET ban_reason = NULL WHERE uid = ?", uid);
+        });
 }
 
 } // namespace server::admin

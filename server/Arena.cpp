@@ -3,8 +3,10 @@
 #include "server/Boards.h"
 #include "server/Resets.h"
 
-namespace server::arena {
-namespace {
+namespace server::arena
+{
+namespace
+{
 
 constexpr int ticketsPerDay = 10;
 constexpr int maxTickets = 1'000'000;
@@ -27,7 +29,8 @@ std::string Fighter(const Call& call)
     auto fighter = call.db.Query("SELECT tickets_day FROM fighters WHERE uid = ?", uid);
     if (!fighter.executeStep())
         throw Refusal(Status::NotFound, "You are not registered in the arena.");
-    if (const int daysOwed = Today(call) - fighter.getColumn(0).getInt(); daysOwed > 0) {
+    if (const int daysOwed = Today(call) - fighter.getColumn(0).getInt(); daysOwed > 0)
+    {
         call.db.Run("UPDATE players SET tickets = tickets + ? WHERE uid = ?", daysOwed * ticketsPerDay, uid);
         call.db.Run("UPDATE fighters SET tickets_day = ? WHERE uid = ?", Today(call), uid);
     }
@@ -54,7 +57,7 @@ SQLite::Statement FighterRow(const Call& call, const std::string& uid)
     auto row = call.db.Query("SELECT fighters.*, alias, username, tickets, coalesce(score, ?) AS trophies "
                              "FROM fighters JOIN players USING (uid) "
                              "LEFT JOIN scores ON scores.uid = fighters.uid AND board = ? WHERE fighters.uid = ?",
-        startingTrophies, boards::trophies.name, uid);
+                             startingTrophies, boards::trophies.name, uid);
     row.executeStep();
     return row;
 }
@@ -88,7 +91,8 @@ Json ChooseOpponent(const Call& call, const std::string& uid)
     auto nearest = call.db.Query("SELECT uid FROM (SELECT fighters.uid FROM fighters JOIN visible_players USING (uid) "
                                  "LEFT JOIN scores ON scores.uid = fighters.uid AND board = ? WHERE fighters.uid != ? "
                                  "ORDER BY abs(coalesce(score, ?) - ?), random() LIMIT ?) ORDER BY random() LIMIT 1",
-        boards::trophies.name, uid, startingTrophies, FighterRow(call, uid).getColumn("trophies").getInt(), candidates);
+                                 boards::trophies.name, uid, startingTrophies,
+                                 FighterRow(call, uid).getColumn("trophies").getInt(), candidates);
     if (nearest.executeStep())
         return Opponent(call, nearest.getColumn(0));
 
@@ -101,7 +105,8 @@ Json ChooseOpponent(const Call& call, const std::string& uid)
 /// A fighter is on the season's board from his registration or his first fight of that season.
 void AddTrophies(const Call& call, const std::string& uid, int trophies)
 {
-    call.db.Run("INSERT INTO scores VALUES (?1, ?2, ?3 + ?4, ?5) ON CONFLICT DO UPDATE SET score = score + ?4, updated = ?5",
+    call.db.Run(
+        "INSERT INTO scores VALUES (?1, ?2, ?3 + ?4, ?5) ON CONFLICT DO UPDATE SET score = score + ?4, updated = ?5",
         boards::trophies.name, uid, startingTrophies, trophies, FormatTime(call.now));
 }
 
@@ -109,7 +114,7 @@ void Score(const Call& call, const std::string& uid, bool won)
 {
     AddTrophies(call, uid, won ? trophiesPerFight : -trophiesPerFight);
     call.db.Run("UPDATE fighters SET wins = wins + ?, losses = losses + ?, updated = ? WHERE uid = ?", won ? 1 : 0,
-        won ? 0 : 1, FormatTime(call.now), uid);
+                won ? 0 : 1, FormatTime(call.now), uid);
 }
 
 } // namespace
@@ -118,8 +123,9 @@ Json Enter(const Call& call)
 {
     auto fighter = FighterRow(call, Fighter(call));
     const Json standing = Standing(call, fighter);
-    const Json tickets{{"uid", standing["uid"]}, {"tickets", fighter.getColumn("tickets").getInt()},
-        {"last_update", standing["last_update"]}};
+    const Json tickets{{"uid", standing["uid"]},
+                       {"tickets", fighter.getColumn("tickets").getInt()},
+                       {"last_update", standing["last_update"]}};
     return {{"openUi", standing}, {"arenaInfoStats", tickets}};
 }
 
@@ -128,9 +134,8 @@ Json Insert(const Call& call)
     // Registering again, as a game that missed the reply does, earns nothing.
     const std::string uid = call.Player();
     const int yesterday = Today(call) - 1;
-    if (call.db.Run("INSERT OR IGNORE INTO fighters (uid, numbers, tickets_day, updated) VALUES (?, ?, ?, ?)",
-            uid, Numbers(call), yesterday, FormatTime(call.now))
-        > 0)
+    if (call.db.Run("INSERT OR IGNORE INTO fighters (uid, numbers, tickets_day, updated) VALUES (?, ?, ?, ?)", uid,
+                    Numbers(call), yesterday, FormatTime(call.now)) > 0)
         AddTrophies(call, uid, 0);
     return Enter(call);
 }
@@ -146,8 +151,7 @@ Json AddTicket(const Call& call)
 {
     const std::string uid = call.Player();
     if (call.db.Run("UPDATE players SET tickets = tickets + ?1 WHERE uid = ?2 AND tickets + ?1 <= ?3",
-            call.Integer("ticket", 1, maxTickets), uid, maxTickets)
-        == 0)
+                    call.Integer("ticket", 1, maxTickets), uid, maxTickets) == 0)
         throw Refusal(Status::Conflict, "You cannot hold more arena tickets.");
     return Done();
 }
@@ -178,7 +182,7 @@ Json Fight(const Call& call)
     if (auto defender = call.db.Query("SELECT uid FROM players WHERE alias = ?", opponent); defender.executeStep())
         Score(call, defender.getColumn(0), !won);
     call.db.Run("INSERT INTO fights SELECT NULL, alias, ?, ?, ?, ? FROM players WHERE uid = ?", opponent, won ? 1 : 0,
-        Season(call.db, call.now), FormatTime(call.now), uid);
+                Season(call.db, call.now), FormatTime(call.now), uid);
     return Done();
 }
 
@@ -189,8 +193,9 @@ Json FightHistory(const Call& call)
     auto fight = call.db.Query("SELECT fights.*, coalesce(username, ?2) AS username FROM fights "
                                "LEFT JOIN players ON alias = iif(attacker = ?1, defender, attacker) "
                                "WHERE attacker = ?1 OR defender = ?1 ORDER BY id DESC LIMIT ?3",
-        alias, sparringPartnerName, historyLength);
-    const auto fighter = [&](const char* side) {
+                               alias, sparringPartnerName, historyLength);
+    const auto fighter = [&](const char* side)
+    {
         const std::string name = fight.getColumn(side);
         return name == alias ? uid : name;
     };

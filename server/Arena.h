@@ -4,7 +4,8 @@
 
 /// The arena. Fights run in the game; the server sells the search for a ticket, and accepts one result for each search.
 /// A uid is all that guards a save, so other players appear only under their alias.
-namespace server::arena {
+namespace server::arena
+{
 
 /// Whom a player fights while nobody else is registered.
 constexpr const char* sparringPartnerName = "Sparring Partner";

@@ -1,21 +1,25 @@
 #include "server/Boards.h"
 
-namespace server::boards {
+namespace server::boards
+{
 
 Json Get(const Call& call, const Board& board)
 {
     const std::string uid = call.Player();
     Json own;
     Json top = Json::array();
-    auto rows = call.db.Query(
-        "SELECT * FROM ranking WHERE board = ? AND (rank <= ? OR uid = ?) ORDER BY rank", board.name, topRanks, uid);
-    while (rows.executeStep()) {
+    auto rows = call.db.Query("SELECT * FROM ranking WHERE board = ? AND (rank <= ? OR uid = ?) ORDER BY rank",
+                              board.name, topRanks, uid);
+    while (rows.executeStep())
+    {
         const int rank = rows.getColumn("rank");
         const Json row{{"score", rows.getColumn("score").getDouble()},
-            {"username", rows.getColumn("username").getString()}, {"lastUpdate", rows.getColumn("updated").getString()}};
+                       {"username", rows.getColumn("username").getString()},
+                       {"lastUpdate", rows.getColumn("updated").getString()}};
         if (rank <= topRanks)
             top.push_back(row);
-        if (rows.getColumn("uid").getString() == uid) {
+        if (rows.getColumn("uid").getString() == uid)
+        {
             own = row;
             own["playerRank"] = rank;
         }

@@ -3,11 +3,17 @@
 #include "server/Call.h"
 
 /// The leaderboards. Only players who have a name and are not banned are ranked; of equal scores the older one leads.
-namespace server::boards {
+namespace server::boards
+{
 
-enum class Keeps { Best, Sum };
+enum class Keeps
+{
+    Best,
+    Sum
+};
 
-struct Board {
+struct Board
+{
     const char* name;
     Keeps keeps;
     /// The key of the score in an upload, and whether it must be whole.

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
-namespace server {
-namespace {
+namespace server
+{
+namespace
+{
 
 const Json& Member(const Json& body, const char* key)
 {
@@ -54,7 +56,8 @@ Json ParseObject(const std::string& text, const std::string& what)
 {
     // Writing and copying JSON recurse, so a deep enough document would overflow the stack.
     constexpr int maxDepth = 32;
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&)
+    {
         if (depth > maxDepth)
             throw Refusal(Status::BadRequest, what + " is nested too deeply.");
         return true;

@@ -9,14 +9,16 @@
 #include <stdexcept>
 #include <string>
 
-namespace server {
+namespace server
+{
 
 using Json = nlohmann::ordered_json;
 
 /// A long-played save is well under a tenth of this.
 constexpr std::size_t maxBodyBytes = std::size_t{2} * 1024 * 1024;
 
-enum class Status {
+enum class Status
+{
     Ok = 200,
     BadRequest = 400,
     Unauthorized = 401,
@@ -28,18 +30,21 @@ enum class Status {
 };
 
 /// Thrown to turn a request down. Whatever the request had changed is rolled back.
-struct Refusal : std::runtime_error {
+struct Refusal : std::runtime_error
+{
     Refusal(Status status, const std::string& message) : runtime_error(message), status(status) {}
     Status status;
 };
 
 /// The refusal of a banned player, whose reply also carries the reason.
-struct Banned : Refusal {
+struct Banned : Refusal
+{
     explicit Banned(const std::string& reason) : Refusal(Status::Forbidden, reason) {}
 };
 
 /// One request as an endpoint sees it. Each reader refuses a value that is missing, of another type or out of range.
-struct Call {
+struct Call
+{
     Database& db;
     Time now;
     int gameVersion;

@@ -5,7 +5,8 @@
 #include <fstream>
 #include <regex>
 
-namespace server {
+namespace server
+{
 
 using namespace std::chrono;
 
@@ -21,7 +22,8 @@ Clock ClockStartingAt(Time start)
 
 Clock ClockFromFile(std::filesystem::path file)
 {
-    return [file = std::move(file)] {
+    return [file = std::move(file)]
+    {
         std::string text;
         std::ifstream(file) >> text;
         if (const auto time = ParseTime(text))
@@ -36,7 +38,7 @@ std::string FormatTime(Time time)
     const year_month_day date{midnight};
     const hh_mm_ss clock{time - midnight};
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", int{date.year()}, unsigned{date.month()},
-        unsigned{date.day()}, clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+                       unsigned{date.day()}, clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
 std::optional<Time> ParseTime(const std::string& text)

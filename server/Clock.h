@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-namespace server {
+namespace server
+{
 
 /// The server lives in UTC, to the second.
 using Time = std::chrono::sys_seconds;

@@ -5,8 +5,10 @@
 
 #include <array>
 
-namespace server {
-namespace {
+namespace server
+{
+namespace
+{
 
 /// The subcommands write to the file while a server is using it.
 constexpr int busyTimeoutMs = 10'000;

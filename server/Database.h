@@ -4,11 +4,13 @@
 
 #include <string>
 
-namespace server {
+namespace server
+{
 
 /// The SQLite file that holds everything the server knows. Values reach SQL only as bound parameters.
 /// Times are stored as ISO 8601 text, which sorts by age and goes into replies as it is.
-class Database {
+class Database
+{
 public:
     /// Opens the file and creates the tables it lacks.
     explicit Database(const std::string& file);

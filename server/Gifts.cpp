@@ -1,6 +1,7 @@
 #include "server/Gifts.h"
 
-namespace server::gifts {
+namespace server::gifts
+{
 
 void Send(Database& db, const std::string& uid, const std::string& title, const std::string& description, Reward reward)
 {
@@ -36,7 +37,8 @@ Json UseCoupon(const Call& call)
     Json rewards = Json::array();
     auto reward = call.db.Query("SELECT type, amount FROM coupon_rewards WHERE code = ? ORDER BY rowid", code);
     while (reward.executeStep())
-        rewards.push_back({{"type", reward.getColumn("type").getInt()}, {"amount", reward.getColumn("amount").getInt()}});
+        rewards.push_back(
+            {{"type", reward.getColumn("type").getInt()}, {"amount", reward.getColumn("amount").getInt()}});
     if (rewards.empty())
         throw Refusal(Status::NotFound, "This coupon code is not valid.");
     if (call.db.Run("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", code, uid) == 0)

@@ -3,15 +3,18 @@
 #include "server/Call.h"
 
 /// What the server hands out: inbox gifts and coupons.
-namespace server::gifts {
+namespace server::gifts
+{
 
 /// A reward number of the game, and how many.
-struct Reward {
+struct Reward
+{
     int type = 0;
     int amount = 0;
 };
 
-void Send(Database& db, const std::string& uid, const std::string& title, const std::string& description, Reward reward);
+void Send(Database& db, const std::string& uid, const std::string& title, const std::string& description,
+          Reward reward);
 
 Json List(const Call& call);
 Json Delete(const Call& call);

@@ -8,8 +8,10 @@
 #include <csignal>
 #include <future>
 
-namespace server {
-namespace {
+namespace server
+{
+namespace
+{
 
 using Outcome = httplib::Server::HandlerResponse;
 
@@ -25,8 +27,8 @@ void Fill(httplib::Response& out, const Response& response)
 Outcome RefuseUnboundedBody(const httplib::Request& in, httplib::Response& out)
 {
     const bool hasBody = in.method != "GET" && in.method != "DELETE";
-    if (!in.has_header("Transfer-Encoding") && !in.has_header("Content-Encoding")
-        && (!hasBody || in.has_header("Content-Length")))
+    if (!in.has_header("Transfer-Encoding") && !in.has_header("Content-Encoding") &&
+        (!hasBody || in.has_header("Content-Length")))
         return Outcome::Unhandled;
     Fill(out, Failure(static_cast<int>(Status::LengthRequired), "A body must be plain and declare its length."));
     return Outcome::Handled;
@@ -49,10 +51,12 @@ void Connect(httplib::Server& http, Service& service)
     };
     http.Get(".*", handle).Post(".*", handle).Patch(".*", handle).Put(".*", handle).Delete(".*", handle);
     http.set_pre_routing_handler(RefuseUnboundedBody);
-    http.set_error_handler([](const httplib::Request&, httplib::Response& out) {
-        if (out.body.empty())
-            Fill(out, Failure(out.status, "The request is malformed or too large."));
-    });
+    http.set_error_handler(
+        [](const httplib::Request&, httplib::Response& out)
+        {
+            if (out.body.empty())
+                Fill(out, Failure(out.status, "The request is malformed or too large."));
+        });
     http.set_payload_max_length(maxBodyBytes);
     http.set_tcp_nodelay(true);
     // An idle connection would hold a thread, and a game asks only every few seconds.
@@ -64,14 +68,16 @@ int Bind(httplib::Server& http, const Address& address)
 {
     // httplib's own options would let two servers share a port, and its queue holds only five connections.
     const auto listening = std::make_shared<socket_t>();
-    http.set_socket_options([listening](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        *listening = socket;
-    });
-    const int port = address.port == 0                  ? http.bind_to_any_port(address.host)
-        : http.bind_to_port(address.host, address.port) ? address.port
-                                                        : -1;
+    http.set_socket_options(
+        [listening](socket_t socket)
+        {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            *listening = socket;
+        });
+    const int port = address.port == 0                               ? http.bind_to_any_port(address.host)
+                     : http.bind_to_port(address.host, address.port) ? address.port
+                                                                     : -1;
     if (port < 0)
         throw std::runtime_error(
             fmt::format("Cannot listen on {}: port {} is taken or not allowed", address.host, address.port));
@@ -101,13 +107,17 @@ void Listen(const Address& address, Service& service)
     const auto http = MakeServer(address);
     Connect(*http, service);
     const int port = Bind(*http, address);
-    auto serving = std::async(std::launch::async, [&] {
-        const bool wasStopped = http->listen_after_bind();
-        kill(getpid(), SIGTERM);
-        return wasStopped;
-    });
+    auto serving = std::async(std::launch::async,
+                              [&]
+                              {
+                                  const bool wasStopped = http->listen_after_bind();
+                                  kill(getpid(), SIGTERM);
+                                  return wasStopped;
+                              });
     // `stop` does nothing to a server that is not running yet.
-    while (!http->is_running() && serving.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {}
+    while (!http->is_running() && serving.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+    {
+    }
     fmt::print("Listening on {}://{}:{}\n", address.certificate.empty() ? "http" : "https", address.host, port);
     std::fflush(stdout);
 

@@ -4,9 +4,11 @@
 
 #include <string>
 
-namespace server {
+namespace server
+{
 
-struct Address {
+struct Address
+{
     std::string host = "127.0.0.1";
     /// 0 takes any free port.
     int port = 5500;

@@ -6,11 +6,13 @@
 
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 using namespace server;
 
-struct Options {
+struct Options
+{
     std::string database;
     Address address;
     Settings settings;
@@ -34,7 +36,8 @@ void Serve(Options& options)
 
     if (!options.clockFile.empty())
         options.settings.clock = ClockFromFile(options.clockFile);
-    if (!options.now.empty()) {
+    if (!options.now.empty())
+    {
         const auto start = ParseTime(options.now);
         if (!start)
             throw std::runtime_error("--now takes a time such as 2030-01-31T23:59:00Z");
@@ -71,35 +74,42 @@ void AddSubcommands(CLI::App& app, Options& options)
     gift->add_option("--reward", options.rewards, rewardHelp)->required();
     gift->add_option("--title", options.title);
     gift->add_option("--description", options.description);
-    gift->callback([&options] {
-        Database db(options.database);
-        const int count = admin::Gift(db, options.player, options.title, options.description, options.rewards);
-        fmt::print("Sent to {} player(s)\n", count);
-    });
+    gift->callback(
+        [&options]
+        {
+            Database db(options.database);
+            const int count = admin::Gift(db, options.player, options.title, options.description, options.rewards);
+            fmt::print("Sent to {} player(s)\n", count);
+        });
 
     auto* coupon = app.add_subcommand("coupon", "Make a code that each player can redeem once");
     coupon->add_option("--code", options.code)->required();
     coupon->add_option("--reward", options.rewards, rewardHelp)->required();
-    coupon->callback([&options] {
-        Database db(options.database);
-        admin::Coupon(db, options.code, options.rewards);
-    });
+    coupon->callback(
+        [&options]
+        {
+            Database db(options.database);
+            admin::Coupon(db, options.code, options.rewards);
+        });
 
     auto* ban = app.add_subcommand("ban", "Ban a player, or lift his ban");
     ban->add_option("--player", options.player, playerHelp)->required();
     auto* verdict = ban->add_option_group("verdict")->require_option(1);
     verdict->add_option("--reason", options.reason, "Completes \"Your account has been banned due to\"");
     verdict->add_flag("--lift");
-    ban->callback([&options] {
-        Database db(options.database);
-        admin::Ban(db, options.player.value_or(""), options.reason);
-    });
+    ban->callback(
+        [&options]
+        {
+            Database db(options.database);
+            admin::Ban(db, options.player.value_or(""), options.reason);
+        });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
-try {
+try
+{
     // The database holds every uid, and a uid is all that guards a save.
     umask(S_IRWXG | S_IRWXO);
 
@@ -113,7 +123,9 @@ try {
     if (app.get_subcommands().empty())
         Serve(options);
     return 0;
-} catch (const std::exception& error) {
+}
+catch (const std::exception& error)
+{
     std::fprintf(stderr, "tomewalker-server: %s\n", error.what());
     return 1;
 }

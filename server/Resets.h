@@ -3,7 +3,8 @@
 #include "server/Clock.h"
 #include "server/Database.h"
 
-namespace server {
+namespace server
+{
 
 /// Pays and clears each board whose day, week or month is over. It runs before every request, so it does not matter
 /// whether the server was up at midnight.

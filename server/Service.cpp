@@ -12,12 +12,15 @@
 #include <algorithm>
 #include <vector>
 
-namespace server {
-namespace {
+namespace server
+{
+namespace
+{
 
 constexpr std::string_view pathPrefix = "/api/v1/";
 
-struct Route {
+struct Route
+{
     std::string method;
     /// A path that ends in a slash is followed by a value.
     std::string path;
@@ -27,7 +30,10 @@ struct Route {
 std::vector<Route> MakeRoutes()
 {
     std::vector<Route> routes{
-        {"GET", "game/get/gameversion/", [](const Call& call) { return Json{{"data", {{"version_game", call.gameVersion}}}}; }},
+        {"GET", "game/get/gameversion/",
+         [](const Call& call) {
+             return Json{{"data", {{"version_game", call.gameVersion}}}};
+         }},
         {"GET", "users/gettime", users::GetTime},
         {"GET", "users/login/", users::Login},
         {"POST", "users/register", users::Register},
@@ -48,10 +54,13 @@ std::vector<Route> MakeRoutes()
         {"GET", "arena/leaderboard/", [](const Call& call) { return boards::Get(call, boards::trophies); }},
     };
     for (const auto& board :
-        {boards::level, boards::soloBoss, boards::daily, boards::enemy, boards::boss, boards::maxDamage}) {
+         {boards::level, boards::soloBoss, boards::daily, boards::enemy, boards::boss, boards::maxDamage})
+    {
         const std::string name = board.name;
-        routes.push_back({"GET", "leaderboards/get/" + name + "/", [board](const Call& call) { return boards::Get(call, board); }});
-        routes.push_back({"POST", "leaderboards/set/" + name, [board](const Call& call) { return boards::Set(call, board); }});
+        routes.push_back(
+            {"GET", "leaderboards/get/" + name + "/", [board](const Call& call) { return boards::Get(call, board); }});
+        routes.push_back(
+            {"POST", "leaderboards/set/" + name, [board](const Call& call) { return boards::Set(call, board); }});
     }
     return routes;
 }
@@ -59,11 +68,14 @@ std::vector<Route> MakeRoutes()
 const Route& FindRoute(const Request& request)
 {
     static const std::vector<Route> routes = MakeRoutes();
-    const auto route = std::ranges::find_if(routes, [&](const Route& candidate) {
-        const std::string path = std::string(pathPrefix) + candidate.path;
-        return candidate.method == request.method
-            && (path.ends_with('/') ? request.path.starts_with(path) : request.path == path);
-    });
+    const auto route =
+        std::ranges::find_if(routes,
+                             [&](const Route& candidate)
+                             {
+                                 const std::string path = std::string(pathPrefix) + candidate.path;
+                                 return candidate.method == request.method &&
+                                        (path.ends_with('/') ? request.path.starts_with(path) : request.path == path);
+                             });
     if (route == routes.end())
         throw Refusal(Status::NotFound, "There is no such endpoint.");
     return *route;
@@ -87,7 +99,8 @@ Service::Service(Database& db, Settings settings) : db(db), settings(std::move(s
 
 Response Service::Handle(const Request& request)
 {
-    try {
+    try
+    {
         if (!IsSameKey(request.apiKey, settings.apiKey))
             throw Refusal(Status::Unauthorized, "The API key is wrong.");
         const Route& route = FindRoute(request);
@@ -96,16 +109,22 @@ Response Service::Handle(const Request& request)
 
         const std::scoped_lock lock(turn);
         const Call call{db, settings.clock(), settings.gameVersion,
-            request.path.substr(pathPrefix.size() + route.path.size()), std::move(body)};
+                        request.path.substr(pathPrefix.size() + route.path.size()), std::move(body)};
         Json answer;
         db.Transact([&] { RunDueResets(db, call.now); });
         db.Transact([&] { answer = route.answer(call); });
         return Reply(Status::Ok, answer);
-    } catch (const Banned& ban) {
+    }
+    catch (const Banned& ban)
+    {
         return Reply(ban.status, {{"message", "Your account has been banned."}, {"reason", ban.what()}});
-    } catch (const Refusal& refusal) {
+    }
+    catch (const Refusal& refusal)
+    {
         return Failure(static_cast<int>(refusal.status), refusal.what());
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         // The path stays out of the log: it may hold a uid.
         fmt::print(stderr, "A request failed: {}\n", error.what());
         return Failure(static_cast<int>(Status::InternalError), "Internal server error.");

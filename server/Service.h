@@ -6,19 +6,22 @@
 #include <mutex>
 #include <string>
 
-namespace server {
+namespace server
+{
 
 /// The key that development builds of the game send.
 constexpr const char* developmentApiKey = "00000000-0000-4000-8000-000000000000";
 
-struct Settings {
+struct Settings
+{
     std::string apiKey = developmentApiKey;
     /// Games older than this are asked to update.
     int gameVersion = 6;
     Clock clock = SystemTime;
 };
 
-struct Request {
+struct Request
+{
     std::string method;
     /// Already percent-decoded.
     std::string path;
@@ -26,13 +29,15 @@ struct Request {
     std::string body;
 };
 
-struct Response {
+struct Response
+{
     int status = 0;
     std::string body;
 };
 
 /// The game server without its socket. Requests may come from any thread; they take turns, each in one transaction.
-class Service {
+class Service
+{
 public:
     Service(Database& db, Settings settings);
 

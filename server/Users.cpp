@@ -5,15 +5,17 @@
 
 #include <algorithm>
 
-namespace server::users {
-namespace {
+namespace server::users
+{
+namespace
+{
 
 constexpr int maxNameLength = 16;
 
 Json LoginReply(const Call& call, const std::string& playerId)
 {
-    auto player
-        = call.db.Query("SELECT uid, username, game_state, ban_reason FROM players WHERE player_id = ?", playerId);
+    auto player =
+        call.db.Query("SELECT uid, username, game_state, ban_reason FROM players WHERE player_id = ?", playerId);
     if (!player.executeStep())
         throw Refusal(Status::NotFound, "There is no such player.");
     if (!player.isColumnNull("ban_reason"))
@@ -41,8 +43,8 @@ std::string Username(const Call& call)
     std::string name = call.Text("username");
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
     const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
-    if (std::ranges::count_if(name, startsCharacter) > maxNameLength || std::ranges::any_of(name, isControl)
-        || name.find_first_not_of(' ') == std::string::npos)
+    if (std::ranges::count_if(name, startsCharacter) > maxNameLength || std::ranges::any_of(name, isControl) ||
+        name.find_first_not_of(' ') == std::string::npos)
         throw Refusal(Status::BadRequest, "A username has 1 to 16 printable characters.");
     return name;
 }
@@ -50,7 +52,8 @@ std::string Username(const Call& call)
 bool IsTaken(const Call& call, const std::string& name, const std::string& uid)
 {
     return call.db
-        .Query("SELECT 1 WHERE ?1 = ?2 COLLATE NOCASE OR EXISTS (SELECT 1 FROM players WHERE username = ?1 AND uid != ?3)",
+        .Query(
+            "SELECT 1 WHERE ?1 = ?2 COLLATE NOCASE OR EXISTS (SELECT 1 FROM players WHERE username = ?1 AND uid != ?3)",
             name, arena::sparringPartnerName, uid)
         .executeStep();
 }
@@ -70,9 +73,9 @@ Json Login(const Call& call)
 Json Register(const Call& call)
 {
     const std::string playerId = call.Text("playerId");
-    if (call.db.Run("INSERT OR IGNORE INTO players (uid, player_id, alias, platform, game_state) VALUES (?, ?, ?, ?, ?)",
-            NewId(), playerId, NewId(), call.Text("platformName"), GameState(call))
-        == 0)
+    if (call.db.Run(
+            "INSERT OR IGNORE INTO players (uid, player_id, alias, platform, game_state) VALUES (?, ?, ?, ?, ?)",
+            NewId(), playerId, NewId(), call.Text("platformName"), GameState(call)) == 0)
         throw Refusal(Status::Conflict, "This player is already registered.");
     return LoginReply(call, playerId);
 }

@@ -3,7 +3,8 @@
 #include "server/Call.h"
 
 /// Accounts: registration, login, the cloud save and the player's name.
-namespace server::users {
+namespace server::users
+{
 
 Json GetTime(const Call& call);
 Json Login(const Call& call);

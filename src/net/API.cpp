@@ -145,7 +145,8 @@ Routine API::Login(const std::string& playerId, StatusCallback<std::string> call
 Routine API::Register(const std::string& playerId, const std::string& jsonData, const std::string& platformName,
                       Callback callback) const
 {
-    return Send("POST", "users/register", Object({"playerId", "jsonData", "platformName"}, playerId, jsonData, platformName),
+    return Send("POST", "users/register",
+                Object({"playerId", "jsonData", "platformName"}, playerId, jsonData, platformName),
                 std::move(callback));
 }
 
@@ -203,9 +204,9 @@ Routine API::DeleteReward(const MyReward& reward, std::function<void(int, const 
 
 Routine API::GetLeaderboardData(LeaderboardType board, const std::string& uid, Callback callback) const
 {
-    static constexpr std::array paths{"leaderboards/get/level/", "leaderboards/get/soloboss/", "leaderboards/get/daily/",
-                                      "leaderboards/get/enemy/", "leaderboards/get/boss/", "leaderboards/get/maxdamage/",
-                                      "arena/leaderboard/"};
+    static constexpr std::array paths{
+        "leaderboards/get/level/", "leaderboards/get/soloboss/",  "leaderboards/get/daily/", "leaderboards/get/enemy/",
+        "leaderboards/get/boss/",  "leaderboards/get/maxdamage/", "arena/leaderboard/"};
     return Get(paths.at(static_cast<std::size_t>(board)), uid, std::move(callback));
 }
 
@@ -216,27 +217,32 @@ Routine API::SendLevelLeaderboardData(const std::string& uid, double level, Scor
 
 Routine API::SendDailyLeaderboardData(const std::string& uid, int score, ScoreCallback<int> callback) const
 {
-    return Send("POST", "leaderboards/set/daily", Object({"uid", "score"}, uid, score), Scoring<int>(std::move(callback), score));
+    return Send("POST", "leaderboards/set/daily", Object({"uid", "score"}, uid, score),
+                Scoring<int>(std::move(callback), score));
 }
 
 Routine API::SendEnemyLeaderboardData(const std::string& uid, int score, ScoreCallback<int> callback) const
 {
-    return Send("POST", "leaderboards/set/enemy", Object({"uid", "score"}, uid, score), Scoring<int>(std::move(callback), score));
+    return Send("POST", "leaderboards/set/enemy", Object({"uid", "score"}, uid, score),
+                Scoring<int>(std::move(callback), score));
 }
 
 Routine API::SendBossLeaderboardData(const std::string& uid, int score, ScoreCallback<int> callback) const
 {
-    return Send("POST", "leaderboards/set/boss", Object({"uid", "score"}, uid, score), Scoring<int>(std::move(callback), score));
+    return Send("POST", "leaderboards/set/boss", Object({"uid", "score"}, uid, score),
+                Scoring<int>(std::move(callback), score));
 }
 
 Routine API::SendMaxDamageLeaderboardData(const std::string& uid, double score, ScoreCallback<double> callback) const
 {
-    return Send("POST", "leaderboards/set/maxdamage", Object({"uid", "score"}, uid, score), Scoring<double>(std::move(callback), score));
+    return Send("POST", "leaderboards/set/maxdamage", Object({"uid", "score"}, uid, score),
+                Scoring<double>(std::move(callback), score));
 }
 
 Routine API::SendSoloLeaderboardBossData(const std::string& uid, double damage, ScoreCallback<> callback) const
 {
-    return Send("POST", "leaderboards/set/soloboss", Object({"uid", "damage"}, uid, damage), Scoring<>(std::move(callback)));
+    return Send("POST", "leaderboards/set/soloboss", Object({"uid", "damage"}, uid, damage),
+                Scoring<>(std::move(callback)));
 }
 
 Routine API::ArenaEnterUI(const std::string& uid, Callback callback) const
@@ -262,7 +268,8 @@ Routine API::ArenaFindOpponent(const std::string& uid, Callback callback) const
 Routine API::ArenaInsertFightResult(const std::string& uid, const std::string& uid2, const std::string& winner,
                                     bool isWinner, StatusCallback<bool> callback) const
 {
-    return Send("POST", "arena/fight", Object({"uid", "uid2", "winner"}, uid, uid2, winner), Echoing(std::move(callback), isWinner));
+    return Send("POST", "arena/fight", Object({"uid", "uid2", "winner"}, uid, uid2, winner),
+                Echoing(std::move(callback), isWinner));
 }
 
 Routine API::GetArenaFightHistory(const std::string& uid, Callback callback) const
@@ -272,6 +279,7 @@ Routine API::GetArenaFightHistory(const std::string& uid, Callback callback) con
 
 Routine API::ArenaInsertTicket(const std::string& uid, int ticket, StatusCallback<int> callback) const
 {
-    return Send("POST", "arena/addticket", Object({"uid", "ticket"}, uid, ticket), Echoing(std::move(callback), ticket));
+    return Send("POST", "arena/addticket", Object({"uid", "ticket"}, uid, ticket),
+                Echoing(std::move(callback), ticket));
 }
 }

@@ -57,8 +57,8 @@ struct UsernameBody
     RECORD_MEMBERS(uid, level, username, score, enemy, boss, maxdamage);
 };
 
-/// The game server's endpoints. Each method makes a routine for the server that is chosen at that moment, and the caller
-/// starts it on its own `Owner`:
+/// The game server's endpoints. Each method makes a routine for the server that is chosen at that moment, and the
+/// caller starts it on its own `Owner`:
 ///
 ///     owner.Start(api.GetRewards(uid, [this](int status, const std::string& reply) { ... }));
 ///

@@ -62,13 +62,16 @@ TEST_F(APITest, SendsTheExactRequestOfEachEndpoint)
         {api.SendDailyLeaderboardData("u", 1, {}), "POST", "leaderboards/set/daily", R"({"uid":"u","score":1})"},
         {api.SendEnemyLeaderboardData("u", 2, {}), "POST", "leaderboards/set/enemy", R"({"uid":"u","score":2})"},
         {api.SendBossLeaderboardData("u", 3, {}), "POST", "leaderboards/set/boss", R"({"uid":"u","score":3})"},
-        {api.SendMaxDamageLeaderboardData("u", 4, {}), "POST", "leaderboards/set/maxdamage", R"({"uid":"u","score":4.0})"},
-        {api.SendSoloLeaderboardBossData("u", 5, {}), "POST", "leaderboards/set/soloboss", R"({"uid":"u","damage":5.0})"},
+        {api.SendMaxDamageLeaderboardData("u", 4, {}), "POST", "leaderboards/set/maxdamage",
+         R"({"uid":"u","score":4.0})"},
+        {api.SendSoloLeaderboardBossData("u", 5, {}), "POST", "leaderboards/set/soloboss",
+         R"({"uid":"u","damage":5.0})"},
         {api.ArenaEnterUI("u", {}), "GET", "arena/enter/u"},
         {api.ArenaInsertUser(fighter, {}), "POST", "arena/insert", fighterText},
         {api.ArenaUpdateUserStats(fighter, {}), "POST", "arena/updatestats", fighterText},
         {api.ArenaFindOpponent("u", {}), "GET", "arena/findopponent/u"},
-        {api.ArenaInsertFightResult("u", "v", "w", true, {}), "POST", "arena/fight", R"({"uid":"u","uid2":"v","winner":"w"})"},
+        {api.ArenaInsertFightResult("u", "v", "w", true, {}), "POST", "arena/fight",
+         R"({"uid":"u","uid2":"v","winner":"w"})"},
         {api.GetArenaFightHistory("u", {}), "GET", "arena/fighthistory/u"},
         {api.ArenaInsertTicket("u", 3, {}), "POST", "arena/addticket", R"({"uid":"u","ticket":3})"},
     };
@@ -98,7 +101,8 @@ TEST_F(APITest, SendsTheExactRequestOfEachEndpoint)
 TEST_F(APITest, DeliversOnceOnALaterFrameAndNeverToAnOwnerThatIsGone)
 {
     std::vector<std::string> heard;
-    const auto hear = [&](int status, const std::string& reply) { heard.push_back(fmt::format("{} {}", status, reply)); };
+    const auto hear = [&](int status, const std::string& reply)
+    { heard.push_back(fmt::format("{} {}", status, reply)); };
     owner.Start(api.GetRewards("stays", hear));
     engine::Owner(loop).Start(api.GetRewards("leaves", hear));
     http.Answer("stays", 404, "no");

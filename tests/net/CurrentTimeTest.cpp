@@ -12,7 +12,10 @@ struct CurrentTimeTest : testing::Test
 {
     CurrentTimeTest() { clock.SetCurrentTime(engine::DateTime::Parse("2030-01-09T12:00:00Z").value()); }
 
-    engine::DateTime In(double seconds) const { return clock.GetCurrentTime() + engine::TimeSpan::FromSeconds(seconds); }
+    engine::DateTime In(double seconds) const
+    {
+        return clock.GetCurrentTime() + engine::TimeSpan::FromSeconds(seconds);
+    }
 
     test::FakeHttp http;
     engine::Loop loop;
@@ -45,8 +48,13 @@ TEST_F(CurrentTimeTest, WritesCountdownsAndAges)
     EXPECT_EQ(clock.GetTimeDiffStringOfflineFarm(In(-65)), "0:1:5");
     EXPECT_EQ(clock.GetTimeDiffForLeaderboard(In(26 * hour + 184)), "Leaderboard resets in: <sprite=0>1:2:3:4");
     EXPECT_EQ(clock.GetTimeDiffForLeaderboard(In(0)), "Leaderboard resetted! Please open it again!");
-    for (const auto& [age, text] : {std::pair{-3 * hour, "1 minute ago"}, {119, "1 minute ago"}, {120, "2 minutes ago"},
-                                    {hour, "1 hour ago"}, {2 * hour, "2 hours ago"}, {47 * hour, "1 day ago"}, {77 * hour, "3 days ago"}})
+    for (const auto& [age, text] : {std::pair{-3 * hour, "1 minute ago"},
+                                    {119, "1 minute ago"},
+                                    {120, "2 minutes ago"},
+                                    {hour, "1 hour ago"},
+                                    {2 * hour, "2 hours ago"},
+                                    {47 * hour, "1 day ago"},
+                                    {77 * hour, "3 days ago"}})
         EXPECT_EQ(clock.GetTimeDiffStringArena(In(-age)), text);
 }
 }

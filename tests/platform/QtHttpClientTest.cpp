@@ -47,7 +47,8 @@ net::HttpReply Get(const std::string& url, std::chrono::milliseconds patience = 
 
 TEST(QtHttpClientTest, KeepsTheEncodedPathAndDecodesTheNamedCharset)
 {
-    const Parrot parrot("HTTP/1.1 403 No\r\nContent-Type: text/plain; charset=ISO-8859-1\r\nContent-Length: 1\r\n\r\n\xE9");
+    const Parrot parrot(
+        "HTTP/1.1 403 No\r\nContent-Type: text/plain; charset=ISO-8859-1\r\nContent-Length: 1\r\n\r\n\xE9");
     const net::HttpReply reply = Get(parrot.Url() + "/a%2Fb%20c");
     EXPECT_EQ(reply.status, 403);
     EXPECT_EQ(reply.text, "é");
@@ -57,7 +58,8 @@ TEST(QtHttpClientTest, KeepsTheEncodedPathAndDecodesTheNamedCharset)
 TEST(QtHttpClientTest, DoesNotCarryTheKeyToAnotherOrigin)
 {
     const Parrot other("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
-    const Parrot first(QByteArray::fromStdString("HTTP/1.1 302 Found\r\nLocation: " + other.Url() + "/\r\nContent-Length: 0\r\n\r\n"));
+    const Parrot first(
+        QByteArray::fromStdString("HTTP/1.1 302 Found\r\nLocation: " + other.Url() + "/\r\nContent-Length: 0\r\n\r\n"));
     EXPECT_EQ(Get(first.Url()).status, 302);
     EXPECT_EQ(other.heard, "");
 }

@@ -2,13 +2,16 @@
 
 #include <gmock/gmock.h>
 
-namespace server {
-namespace {
+namespace server
+{
+namespace
+{
 
 using testing::HasSubstr;
 using testing::Not;
 
-class ArenaServerTest : public ServerFixture {
+class ArenaServerTest : public ServerFixture
+{
 protected:
     std::string Fighter(const std::string& name, double damage = 10)
     {
@@ -43,7 +46,8 @@ TEST_F(ArenaServerTest, AFightCountsOnceForBothAndRevealsNoUid)
     EXPECT_EQ(annsHistory.at(0)["winner_uid"], ann);
     EXPECT_EQ(annsHistory.at(0)["username"], "Bea");
     EXPECT_EQ(beasHistory.at(0)["username"], "Ann");
-    EXPECT_THAT(opponent.dump() + annsHistory.dump() + Ok("GET", "arena/leaderboard/" + ann).dump(), Not(HasSubstr(bea)));
+    EXPECT_THAT(opponent.dump() + annsHistory.dump() + Ok("GET", "arena/leaderboard/" + ann).dump(),
+                Not(HasSubstr(bea)));
     EXPECT_THAT(beasHistory.dump(), Not(HasSubstr(ann)));
 
     SetTime("2030-02-01T00:00:00Z");
@@ -67,7 +71,8 @@ TEST_F(ArenaServerTest, SearchesCostTicketsAndEachDayBringsTen)
 
 TEST_F(ArenaServerTest, ALonePlayerSparsAndLaterMeetsThoseNearHim)
 {
-    const auto spar = [&](const std::string& uid) {
+    const auto spar = [&](const std::string& uid)
+    {
         const Json opponent = Ok("GET", "arena/findopponent/" + uid);
         Ok("POST", "arena/fight", {{"uid", uid}, {"uid2", opponent["uid"]}, {"winner", uid}});
         return opponent;

@@ -60,7 +60,8 @@ TEST_F(ProgramTest, LosesNoAcknowledgedWriteWhenKilledUnder32Clients)
         player.name = "P" + std::to_string(number++);
         const Json registration{{"playerId", player.name}, {"jsonData", "{}"}, {"platformName", "Android"}};
         player.uid = Json::parse(Send("POST", "users/register", registration.dump()).body)["data"]["uid"];
-        const Json naming{{"uid", player.uid}, {"level", 1}, {"username", player.name}, {"score", 0}, {"enemy", 0}, {"boss", 0}, {"maxdamage", 0}};
+        const Json naming{{"uid", player.uid}, {"level", 1}, {"username", player.name}, {"score", 0},
+                          {"enemy", 0},        {"boss", 0},  {"maxdamage", 0}};
         ASSERT_EQ(Send("PATCH", "users/update/username", naming.dump()).status, 200);
     }
 
@@ -104,7 +105,8 @@ TEST_F(ProgramTest, LosesNoAcknowledgedWriteWhenKilledUnder32Clients)
         EXPECT_GT(player.acknowledgedPoints, 0);
         EXPECT_GE(points, player.acknowledgedPoints);
         EXPECT_LE(points, player.sent);
-        EXPECT_GE(Json::parse(Send("GET", "users/login/" + player.name).body)["data"]["jsonData"]["round"], player.acknowledgedSave);
+        EXPECT_GE(Json::parse(Send("GET", "users/login/" + player.name).body)["data"]["jsonData"]["round"],
+                  player.acknowledgedSave);
         writes += player.acknowledgedPoints;
     }
     RecordProperty("acknowledgedPoints", writes);

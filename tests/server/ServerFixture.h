@@ -5,20 +5,23 @@
 
 #include <gtest/gtest.h>
 
-namespace server {
+namespace server
+{
 
 /// A service on an empty database, with a clock that the test sets. It starts on a Wednesday.
-class ServerFixture : public testing::Test {
+class ServerFixture : public testing::Test
+{
 protected:
-    struct Answer {
+    struct Answer
+    {
         int status = 0;
         Json body;
     };
 
     Answer Send(const std::string& method, const std::string& path, const Json& body = {})
     {
-        const Response response
-            = service.Handle({method, "/api/v1/" + path, developmentApiKey, body.is_string() ? body.get<std::string>() : body.dump()});
+        const Response response = service.Handle(
+            {method, "/api/v1/" + path, developmentApiKey, body.is_string() ? body.get<std::string>() : body.dump()});
         return {response.status, Json::parse(response.body)};
     }
 
@@ -32,13 +35,15 @@ protected:
 
     std::string Register(const std::string& playerId)
     {
-        return Ok("POST", "users/register",
+        return Ok(
+            "POST", "users/register",
             {{"playerId", playerId}, {"jsonData", R"({"coin":1.5})"}, {"platformName", "Android"}})["data"]["uid"];
     }
 
     static Json Naming(const std::string& uid, const std::string& name)
     {
-        return {{"uid", uid}, {"level", 1}, {"username", name}, {"score", 0}, {"enemy", 0}, {"boss", 0}, {"maxdamage", 0.0}};
+        return {{"uid", uid}, {"level", 1}, {"username", name}, {"score", 0},
+                {"enemy", 0}, {"boss", 0},  {"maxdamage", 0.0}};
     }
 
     std::string Named(const std::string& name)
@@ -50,9 +55,9 @@ protected:
 
     static Json FighterBody(const std::string& uid, double damage = 10)
     {
-        return {{"uid", uid}, {"meleeId", 1}, {"armorId", 2}, {"shieldId", 3}, {"helmetId", 4}, {"bootId", 5},
-            {"skinId", 0}, {"skin_show", 0}, {"damage", damage}, {"armor", 2.0}, {"health", 100.0},
-            {"crit_chance", 0.1}, {"crit_damage", 1.5}, {"armor_pen", 0.0}, {"tier", 1}};
+        return {{"uid", uid},      {"meleeId", 1},       {"armorId", 2},       {"shieldId", 3},    {"helmetId", 4},
+                {"bootId", 5},     {"skinId", 0},        {"skin_show", 0},     {"damage", damage}, {"armor", 2.0},
+                {"health", 100.0}, {"crit_chance", 0.1}, {"crit_damage", 1.5}, {"armor_pen", 0.0}, {"tier", 1}};
     }
 
     /// The inbox as {type, amount} pairs.

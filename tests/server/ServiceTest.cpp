@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
-namespace server {
-namespace {
+namespace server
+{
+namespace
+{
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -19,20 +21,24 @@ TEST_F(ServiceTest, KeepsTheSaveAndHandsItBackAsAnObject)
 
     const Json data = Ok("GET", "users/login/a/b c")["data"];
     EXPECT_EQ(data.dump(),
-        R"({"uid":")" + uid + R"(","username":null,"jsonData":{"z":1e+300,"a":2.0},"currentTime":"2030-01-09T12:00:00Z"})");
-    EXPECT_EQ(Send("POST", "users/register", {{"playerId", "a/b c"}, {"jsonData", "{}"}, {"platformName", "x"}}).status, 409);
+              R"({"uid":")" + uid +
+                  R"(","username":null,"jsonData":{"z":1e+300,"a":2.0},"currentTime":"2030-01-09T12:00:00Z"})");
+    EXPECT_EQ(Send("POST", "users/register", {{"playerId", "a/b c"}, {"jsonData", "{}"}, {"platformName", "x"}}).status,
+              409);
 }
 
 TEST_F(ServiceTest, RefusesBadRequestsWithAMessageAndChangesNothing)
 {
     const std::string uid = Named("Ann");
-    const auto with = [](Json body, const char* key, const Json& value) {
+    const auto with = [](Json body, const char* key, const Json& value)
+    {
         body[key] = value;
         return body;
     };
     const Json own{{"uid", uid}};
     const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    const struct {
+    const struct
+    {
         const char* method;
         std::string path;
         Json body;
@@ -56,9 +62,12 @@ TEST_F(ServiceTest, RefusesBadRequestsWithAMessageAndChangesNothing)
         {"POST", "arena/addticket", with(own, "ticket", -1), 400},
         {"GET", "arena/enter/" + uid, {}, 404},
     };
-    const auto everything = [&] { return Json{Ok("GET", "users/login/id-Ann"), Ok("GET", "leaderboards/get/level/" + uid)}; };
+    const auto everything = [&] {
+        return Json{Ok("GET", "users/login/id-Ann"), Ok("GET", "leaderboards/get/level/" + uid)};
+    };
     const Json before = everything();
-    for (const auto& bad : cases) {
+    for (const auto& bad : cases)
+    {
         const Answer answer = Send(bad.method, bad.path, bad.body);
         EXPECT_EQ(answer.status, bad.status) << bad.path << " " << answer.body;
         EXPECT_TRUE(answer.body.contains("message"));
@@ -84,9 +93,11 @@ TEST_F(ServiceTest, NamesAreUniqueAndCountCharacters)
 TEST_F(ServiceTest, BoardsShowTheTop25AndTheOwnRank)
 {
     std::vector<std::string> uids;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 30; ++i)
+    {
         uids.push_back(Named("P" + std::to_string(i)));
-        for (const int score : {100 - i, 1}) {
+        for (const int score : {100 - i, 1})
+        {
             Ok("POST", "leaderboards/set/enemy", {{"uid", uids.back()}, {"score", score}});
             Ok("POST", "leaderboards/set/daily", {{"uid", uids.back()}, {"score", score}});
         }
@@ -115,7 +126,8 @@ TEST_F(ServiceTest, EachResetPaysOnceHoweverLateItRuns)
     SetTime("2030-01-12T00:00:00Z");
     EXPECT_THAT(Gifts(uid), ElementsAre(Pair(0, 10000), Pair(2, 1)));
     EXPECT_THAT(Ok("GET", "leaderboards/get/soloboss/" + uid)["allUsers"], IsEmpty());
-    for (const char* later : {"2030-04-02T00:00:00Z", "2030-05-02T00:00:00Z"}) {
+    for (const char* later : {"2030-04-02T00:00:00Z", "2030-05-02T00:00:00Z"})
+    {
         SetTime(later);
         EXPECT_THAT(Gifts(uid), ElementsAre(Pair(0, 10000), Pair(2, 1), Pair(0, 60000), Pair(18, 1)));
     }

@@ -100,10 +100,12 @@ void WriteTestCertificate(const std::filesystem::path& file)
     X509_NAME* name = X509_get_subject_name(x509);
     const auto* commonName = reinterpret_cast<const unsigned char*>("Tomewalker test");
     const bool isWritten = X509_set_version(x509, X509_VERSION_3) &&
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, commonName, -1, -1, 0) && X509_set_issuer_name(x509, name) &&
-        X509_gmtime_adj(X509_getm_notBefore(x509), -day) && X509_gmtime_adj(X509_getm_notAfter(x509), day) &&
-        X509_set_pubkey(x509, key.get()) && X509_add_ext(x509, address.get(), -1) && X509_sign(x509, key.get(), EVP_sha256()) &&
-        PEM_write_bio_X509(out.get(), x509) && PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+                           X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, commonName, -1, -1, 0) &&
+                           X509_set_issuer_name(x509, name) && X509_gmtime_adj(X509_getm_notBefore(x509), -day) &&
+                           X509_gmtime_adj(X509_getm_notAfter(x509), day) && X509_set_pubkey(x509, key.get()) &&
+                           X509_add_ext(x509, address.get(), -1) && X509_sign(x509, key.get(), EVP_sha256()) &&
+                           PEM_write_bio_X509(out.get(), x509) &&
+                           PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     if (!isWritten)
         throw std::runtime_error("Cannot write " + file.string());
 }
