@@ -90,11 +90,16 @@ std::optional<Stats> SaveGame::GetSaveLocally() const
     }
 }
 
-std::string SaveGame::SetAsideUnreadableSave()
+std::optional<std::string> SaveGame::SetAsideReplacedSave()
+{
+    return folder.Exists(GetSavePath()) ? std::optional(SetAside("replaced")) : std::nullopt;
+}
+
+std::string SaveGame::SetAside(std::string_view reason)
 {
     for (int number = 1;; ++number)
     {
-        std::string name = fmt::format("{}.unreadable-{}", GetSavePath(), number);
+        std::string name = fmt::format("{}.{}-{}", GetSavePath(), reason, number);
         if (!folder.Exists(name))
         {
             folder.Rename(GetSavePath(), name);

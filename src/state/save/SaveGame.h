@@ -37,7 +37,9 @@ public:
     std::optional<Stats> GetSaveLocally() const;
 
     /// Moves the file to a name that no save overwrites, and returns that name. Throws `FileError`.
-    std::string SetAsideUnreadableSave();
+    std::string SetAsideUnreadableSave() { return SetAside("unreadable"); }
+    /// The same for a file, if there is one, whose place a new game is about to take.
+    std::optional<std::string> SetAsideReplacedSave();
 
     std::string GetSavePath() const { return GetSavePathString(server.GetServerType()); }
     static std::string GetSavePathString(MyServerType serverType);
@@ -50,6 +52,7 @@ private:
 
     void Update(float frameTime);
     std::string StampedDocument();
+    std::string SetAside(std::string_view reason);
 
     StatsManager& hub;
     DataFolder& folder;
