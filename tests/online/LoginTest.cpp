@@ -208,7 +208,8 @@ TEST(LoginTest, ALinkedAccountComesBackAndCannotBeLinkedTwice)
     std::vector<std::string> texts;
     const auto link = [&texts](Launch& game)
     {
-        const auto id = game.signIn.OnGooglePlayLinkedEvent.Subscribe([&](bool, const std::string& text) { texts.push_back(text); });
+        const auto id = game.signIn.OnGooglePlayLinkedEvent.Subscribe([&](bool, const std::string& text)
+                                                                      { texts.push_back(text); });
         game.signIn.LinkAccountWithPlayGames();
         game.loop.Run(0.1);
         game.signIn.OnGooglePlayLinkedEvent.Unsubscribe(id);
@@ -227,7 +228,8 @@ TEST(LoginTest, ALinkedAccountComesBackAndCannotBeLinkedTwice)
     second.ChooseServer();
     link(second);
     second.signIn.SignOut();
-    EXPECT_THAT(texts, ElementsAre("Unknown Error", "Cancelled.", HasSubstr("successfully"), HasSubstr("anouther user")));
+    EXPECT_THAT(texts,
+                ElementsAre("Unknown Error", "Cancelled.", HasSubstr("successfully"), HasSubstr("anouther user")));
 
     Launch third(folder);
     third.Answer("gameversion", 200, currentVersion);

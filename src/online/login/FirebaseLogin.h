@@ -22,8 +22,8 @@ enum class VersionOutcome
     SignInUnavailable
 };
 
-/// Finds out who the player is: checks that the game is recent enough, then signs him in. It stays for the whole run, so
-/// that the settings can link his account to the game platform.
+/// Finds out who the player is: checks that the game is recent enough, then signs him in. It stays for the whole run,
+/// so that the settings can link his account to the game platform.
 class FirebaseLogin
 {
 public:

@@ -47,7 +47,8 @@ LoginHandler::LoginHandler(LoginScreen& screen, Services services)
     for (auto* button : {&screen.tryAgainForLoginButton, &screen.tryAgainForVersionButton, &screen.updateGameButton})
         button->Hide();
     BindButtons();
-    owner.Listen(this->services.signIn.OnVersionCheckedEvent, std::bind_front(&LoginHandler::OnVersionCheckedEvent, this));
+    owner.Listen(this->services.signIn.OnVersionCheckedEvent,
+                 std::bind_front(&LoginHandler::OnVersionCheckedEvent, this));
     owner.Listen(this->services.signIn.SignInSuccessEvent, std::bind_front(&LoginHandler::OnSignInSuccess, this));
     owner.Listen(this->services.myServer.onServerChosen, [this] { Login(); });
 }
@@ -245,7 +246,8 @@ void LoginHandler::Reconcile(const net::LoginData& data)
     else if (!serverCopy)
         OfferRetry(serverFailureText);
     else if (local)
-        AskBeforeAdopting(screen.userDecidedToChangeAccountBackground, screen.userDecidedToChangeAccountButton, *serverCopy);
+        AskBeforeAdopting(screen.userDecidedToChangeAccountBackground, screen.userDecidedToChangeAccountButton,
+                          *serverCopy);
     else if (isLocalDamaged)
         ReplaceDamagedSave(*serverCopy);
     else
@@ -254,8 +256,10 @@ void LoginHandler::Reconcile(const net::LoginData& data)
 
 void LoginHandler::ReplaceDamagedSave(const Stats& serverCopy)
 {
-    screen.damagedSaveText.SetText("The save on this device could not be read, so you will go on from the server's copy. "
-                                   "The file has been kept as " + services.saveGame.SetAsideUnreadableSave() + ".");
+    screen.damagedSaveText.SetText(
+        "The save on this device could not be read, so you will go on from the server's copy. "
+        "The file has been kept as " +
+        services.saveGame.SetAsideUnreadableSave() + ".");
     AskBeforeAdopting(screen.damagedSave, screen.damagedSaveButton, serverCopy);
 }
 

@@ -84,7 +84,8 @@ std::optional<online::AuthUser> LocalAccounts::CurrentUser() const
 
 void LocalAccounts::SignInAnonymously(Callback callback)
 {
-    Attempt(Step::Anonymous, [](Identities& next) { next.userId = NewId(); }, std::move(callback));
+    Attempt(
+        Step::Anonymous, [](Identities& next) { next.userId = NewId(); }, std::move(callback));
 }
 
 void LocalAccounts::SignInWithCredential(const std::string& authCode, Callback callback)
@@ -125,8 +126,9 @@ void LocalAccounts::RequestAccessCode(Prompt, std::function<void(const std::opti
         if (next.platformAccount.empty())
             next.platformAccount = NewId();
     };
-    Attempt(Step::Platform, signIn,
-            [this, callback = std::move(callback)](const online::AuthResult& result)
-            { callback(result.outcome == Outcome::Succeeded ? std::optional(identities.platformAccount) : std::nullopt); });
+    Attempt(
+        Step::Platform, signIn,
+        [this, callback = std::move(callback)](const online::AuthResult& result)
+        { callback(result.outcome == Outcome::Succeeded ? std::optional(identities.platformAccount) : std::nullopt); });
 }
 }
