@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace test
 {
@@ -20,6 +21,27 @@ struct FakeClock : state::ServerClock
     engine::DateTime GetCurrentTime() const override { return now; }
 
     engine::DateTime now = Date("2026-03-14T12:00:00Z");
+};
+
+/// Keeps the cloud saves that it is sent, unanswered.
+struct FakeServer : state::ServerChoice, state::CloudSave
+{
+    struct Upload
+    {
+        std::string uid;
+        std::string jsonData;
+        Callback answer;
+    };
+
+    state::MyServerType GetServerType() const override { return type; }
+
+    void UpdateGameState(const std::string& uid, const std::string& jsonData, Callback callback) override
+    {
+        uploads.push_back({uid, jsonData, std::move(callback)});
+    }
+
+    state::MyServerType type = state::MyServerType::serverlocal;
+    std::vector<Upload> uploads;
 };
 
 /// A hub that holds a new player's record.
