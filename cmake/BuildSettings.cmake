@@ -15,6 +15,12 @@ endfunction()
 
 tomewalker_secret(TOMEWALKER_SAVE_KEY "tomewalker-key16" "AES key of the local files (16 characters)")
 tomewalker_secret(TOMEWALKER_SAVE_IV "tomewalker-iv-16" "AES initialisation vector of the local files (16 characters)")
+foreach(setting TOMEWALKER_SAVE_KEY TOMEWALKER_SAVE_IV)
+    string(LENGTH "${${setting}}" length)
+    if(NOT length EQUAL 16)
+        message(FATAL_ERROR "${setting} must be 16 characters long.")
+    endif()
+endforeach()
 tomewalker_secret(TOMEWALKER_API_KEY "00000000-0000-4000-8000-000000000000" "API key of the game server")
 
 # The game servers, reached over HTTPS: "host" or "host:port". The login screen offers those that are given.
