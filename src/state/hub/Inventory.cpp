@@ -69,13 +69,14 @@ void StatsManager::MergeItem(const Item& item, int index)
     SetItemMergeDamageBonus(damageBonusPerMerge);
 }
 
-void StatsManager::DragItem(Item itemToBeDragged, int firstIndex, int secondIndex)
+void StatsManager::DragItem(const Item& itemToBeDragged, int firstIndex, int secondIndex)
 {
-    if (!IsKnown(itemToBeDragged.itemType))
+    const ItemType type = itemToBeDragged.itemType;
+    if (!IsKnown(type))
     {
         return;
     }
-    const std::optional<Item>& target = SlotAt(stats, itemToBeDragged.itemType, secondIndex).item;
+    const std::optional<Item>& target = SlotAt(stats, type, secondIndex).item;
     if (!target)
     {
         AddItem(itemToBeDragged, secondIndex);
@@ -88,7 +89,7 @@ void StatsManager::DragItem(Item itemToBeDragged, int firstIndex, int secondInde
     {
         return;
     }
-    RemoveItem(itemToBeDragged, firstIndex);
+    SetSlot(type, firstIndex, InventorySlot::Empty());
     onItemMergedorDragged.Raise(false);
 }
 

@@ -120,7 +120,7 @@ public:
     void SetBatExp(int amount);
     void CollectBatRune();
 
-    // --- Inventory.cpp. Items are taken by value, so the one passed may be the very one that is moved. ---
+    // --- Inventory.cpp. An item that is passed may be the very one in the record that gets moved. ---
 
     const std::vector<InventorySlot>& GetInventoryItemList(ItemType type) const;
     const std::optional<Item>& GetEquippedItem(ItemType type) const;
@@ -129,7 +129,7 @@ public:
     void RemoveItem(const Item& item, int index);
     void MergeItem(const Item& item, int index);
     /// Moves the item to an empty slot or merges it into its twin. Nothing happens on any other item.
-    void DragItem(Item itemToBeDragged, int firstIndex, int secondIndex);
+    void DragItem(const Item& itemToBeDragged, int firstIndex, int secondIndex);
     /// The item that was worn before takes the freed slot.
     void EquipItem(Item item, int index, std::optional<Item> itemToBeUnequipped);
     /// Does not put the item back into the inventory.

@@ -145,6 +145,7 @@ std::vector<Book> BaseBooks()
 std::vector<Potion> BasePotions()
 {
     std::vector<Potion> potions;
+    potions.reserve(allPotions.size());
     for (const PotionId id : allPotions)
     {
         potions.push_back({.id = id, .level = 1, .maxLevel = 20, .baseBonus = 0.1f, .increaseAmount = 0.1f});
