@@ -64,6 +64,7 @@ public:
     void Pulse() { onPulsed.Raise(); }
 
     const std::string& Name() const { return name; }
+    const Widget* Parent() const { return parent; }
     const State& GetState() const { return state; }
     const std::vector<Widget*>& Children() const { return children; }
 

@@ -1,0 +1,93 @@
+#include "shell/widgets/WidgetView.h"
+
+#include "engine/core/Log.h"
+
+namespace shell
+{
+namespace
+{
+bool IsRow(const Widget& widget)
+{
+    return !widget.Name().empty() && widget.Name().find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string Qualified(const Widget& widget)
+{
+    const Widget* scope = widget.Parent();
+    if (!IsRow(widget))
+        while (scope != nullptr && !IsRow(*scope))
+            scope = scope->Parent();
+    return scope != nullptr ? Qualified(*scope) + '/' + widget.Name() : widget.Name();
+}
+}
+
+WidgetView* WidgetView::Of(Widget& widget)
+{
+    if (!widget.view)
+    {
+        // QML takes over, and later deletes, any object without a parent that a method hands it.
+        auto keeper = std::make_shared<QObject>();
+        auto* const view = new WidgetView(widget);
+        view->setParent(keeper.get());
+        widget.view = std::shared_ptr<void>(keeper, view);
+    }
+    return static_cast<WidgetView*>(widget.view.get());
+}
+
+WidgetView::WidgetView(Widget& widget) : widget(widget)
+{
+    widget.onChanged.Subscribe([this] { emit changed(); });
+    widget.onPulsed.Subscribe([this] { emit pulsed(); });
+}
+
+WidgetView* WidgetView::at(const QString& path) const
+{
+    if (Widget* const found = widget.Find(path.toStdString()))
+        return Of(*found);
+    qWarning("There is no widget \"%s\" in \"%s\".", qPrintable(path), widget.Name().c_str());
+    return nullptr;
+}
+
+WidgetView* WidgetView::row(int index) const
+{
+    // A list gives a delegate the index -1 on its way out.
+    return at(QString::number(std::max(index, 0)));
+}
+
+void WidgetView::tap()
+{
+    engine::RunGuarded([this] { widget.Tap(); });
+}
+
+void WidgetView::hold(bool isDown)
+{
+    engine::RunGuarded([&] { widget.Hold(isDown); });
+}
+
+void WidgetView::slide(double value)
+{
+    engine::RunGuarded([&] { widget.Slide(value); });
+}
+
+void WidgetView::type(const QString& text)
+{
+    engine::RunGuarded([&] { widget.Type(text.toStdString()); });
+}
+
+void WidgetView::drop(WidgetView* dragged)
+{
+    if (dragged != nullptr)
+        engine::RunGuarded([&] { widget.Drop(dragged->widget); });
+}
+
+QString WidgetView::QualifiedName() const
+{
+    return QString::fromStdString(Qualified(widget));
+}
+
+QString WidgetView::TextColor() const
+{
+    const auto color = widget.GetState().textColor;
+    return color ? QString::asprintf("#%06X", color->rgb) : QString();
+}
+}
