@@ -28,7 +28,8 @@ constexpr std::array<RewardLook, 10> rewardLooks{{{"Gem", "icons/gem"},
 
 UIManager::UIManager(engine::Loop& loop, state::StatsManager& stats, SoundManager& sound, Widget& root)
     : hud(root, "hud"), status(loop, stats, gameNormalUIHolderMain), stats(stats), sound(sound),
-      popUpBackground(root, "popUp", Initially::Hidden), rewardScreenBackground(root, "rewardScreen", Initially::Hidden),
+      popUpBackground(root, "popUp", Initially::Hidden),
+      rewardScreenBackground(root, "rewardScreen", Initially::Hidden),
       loadingBackground(root, "loading", Initially::Hidden)
 {
     leftArrow.SetIcon("icons/arrow-down");

@@ -6,8 +6,8 @@
 
 namespace shell
 {
-/// A widget as QML sees it: its state as properties, and the player's actions as methods. This is the only bridge between
-/// the two, so no screen declares properties of its own. The names are in camel case because QML requires it.
+/// A widget as QML sees it: its state as properties, and the player's actions as methods. This is the only bridge
+/// between the two, so no screen declares properties of its own. The names are in camel case because QML requires it.
 class WidgetView : public QObject
 {
     Q_OBJECT
