@@ -1,7 +1,6 @@
 #include "shell/rewards/RewardMessages.h"
 
 #include "shell/sound/SoundManager.h"
-#include "state/items/ItemIcons.h"
 
 namespace shell
 {
@@ -46,19 +45,10 @@ void RewardMessages::Show(Reward reward)
 {
     sound.PlayUIRewardSound();
     picture.SetIcon(GetRewardIcon(reward.type));
-    ApplySkinIcons(GetRewardSkin(reward.type));
+    skinParts.ApplySkinIcons(GetRewardSkin(reward.type));
     rewardNameText.SetText(GetRewardName(reward.type, stats));
     rewardAmountText.SetText(GetRewardAmountText(reward));
     rewardScreenBackground.Show();
     picture.Pulse();
-}
-
-void RewardMessages::ApplySkinIcons(const state::Item* skin)
-{
-    using enum state::ItemType;
-    constexpr std::array parts{Helmet, Armor, Shield, Melee, Boot};
-    skinParts.Resize(skin ? parts.size() : 0);
-    for (int i = 0; i < skinParts.Count(); ++i)
-        skinParts[i].SetIcon(state::GetItemIcon(parts.at(i), state::SkinLook(*skin, parts.at(i))));
 }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/rewards/RewardTypes.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/rewards/SkinParts.h"
 
 namespace shell
 {
@@ -28,7 +28,6 @@ public:
 private:
     void OpenRewardScreenFromQueue();
     void Show(Reward reward);
-    void ApplySkinIcons(const state::Item* skin);
 
     const state::StatsManager& stats;
     SoundManager& sound;
@@ -36,7 +35,7 @@ private:
 
     Panel rewardScreenBackground;
     Picture picture{rewardScreenBackground, "rewardPicture"};
-    Rows<Picture> skinParts{rewardScreenBackground, "skinParts"};
+    SkinParts skinParts{rewardScreenBackground};
     Label rewardNameText{rewardScreenBackground, "rewardNameText"};
     Label rewardAmountText{rewardScreenBackground, "rewardAmountText"};
     Button closeButton{rewardScreenBackground, "rewardPopUpClose", {}, ButtonColor::Green};
