@@ -1,0 +1,30 @@
+#include "economy/tiers/UpgradeRow.h"
+
+#include <fmt/core.h>
+
+namespace economy
+{
+void UpgradeRow::Offer(std::string label, int price, int balance, shell::ButtonColor affordable)
+{
+    updateButton.SetText(std::move(label));
+    updateButton.SetColor(balance >= price ? affordable : shell::ButtonColor::LightGrey);
+    priceText.SetText(fmt::format("<sprite=0>{}", price));
+}
+
+void UpgradeRow::OfferNothing()
+{
+    updateButton.SetText("Max");
+    updateButton.SetColor(shell::ButtonColor::DarkGrey);
+    priceText.SetText("");
+}
+
+void UpgradeRow::ShowLevel(int level, int maxLevel, int price, int balance)
+{
+    levelBar.SetValue(level, maxLevel);
+    levelBar.SetText(fmt::format("{}/{}", level, maxLevel));
+    if (level < maxLevel)
+        Offer("Upgrade", price, balance);
+    else
+        OfferNothing();
+}
+}
