@@ -6,7 +6,9 @@ namespace economy
 {
 TierButton::TierButton(shell::Context& context, shell::RewardMessages& rewardMessages)
     : context(context), enhancementUI(context, rewardMessages),
-      tierButton(context.ui.gameNormalUIHolderFirst, "tierButton", [this] { OpenTierUpgradesScreen(); }, shell::ButtonColor::Purple),
+      tierButton(
+          context.ui.gameNormalUIHolderFirst, "tierButton", [this] { OpenTierUpgradesScreen(); },
+          shell::ButtonColor::Purple),
       menu(context.root, "tierMenu", shell::Initially::Hidden), owner(context.loop)
 {
     owner.Listen(context.stats.onTierUpdated, [this] { CheckButton(); });

@@ -6,7 +6,8 @@ namespace economy
 {
 TierPanel::TierPanel(shell::Context& context, const std::string& name)
     : Panel(context.root, name, shell::Initially::Hidden), context(context),
-      closeButton(*this, name + "Close", [this] { Close(); }, shell::ButtonColor::Red)
+      closeButton(
+          *this, name + "Close", [this] { Close(); }, shell::ButtonColor::Red)
 {
 }
 

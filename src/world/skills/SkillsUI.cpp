@@ -25,7 +25,8 @@ SkillsUI::SkillsUI(shell::Context& context)
 {
     resetPriceText.SetText(fmt::format("<sprite=0>{}", SKILLRESETGEMCOST));
     resetQuestion.SetText(
-        fmt::format("Reset every skill for <sprite=\"gem\">{}?\nYou get one skill point for each of your levels.", SKILLRESETGEMCOST));
+        fmt::format("Reset every skill for <sprite=\"gem\">{}?\nYou get one skill point for each of your levels.",
+                    SKILLRESETGEMCOST));
     UpdateSkillPoints();
     CheckSkillNotification();
     owner.Listen(context.stats.onSkillPointsUpdated, [this] { UpdateSkillPoints(); });
@@ -87,8 +88,10 @@ void SkillsUI::UpdateRows(SkillType type)
         row.nameText.SetText(skill.skillName);
         row.cooldownText.SetText(DescribeCooldown(skill));
         row.descriptionText.SetText(DescribeSkill(skill));
-        row.upgradeButton.SetText(skill.level < skill.maxLevel ? fmt::format("{} Skill Points", skill.upgradePrice) : "Max");
-        row.upgradeButton.SetColor(CanUpgrade(skill, context.stats.GetSkillPoints()) ? ButtonColor::Purple : ButtonColor::LightGrey);
+        row.upgradeButton.SetText(skill.level < skill.maxLevel ? fmt::format("{} Skill Points", skill.upgradePrice)
+                                                               : "Max");
+        row.upgradeButton.SetColor(CanUpgrade(skill, context.stats.GetSkillPoints()) ? ButtonColor::Purple
+                                                                                     : ButtonColor::LightGrey);
         row.upgradeButton.OnTap([this, type, i] { UpgradeSkill(type, i); });
     }
 }
@@ -105,10 +108,13 @@ void SkillsUI::UpgradeSkill(SkillType type, std::size_t index)
     RowsOf(type)[index].icon.Pulse();
     UpdateRows(type);
     if (type == SkillType::active)
-    {
-        onActiveSkillsChanged.Raise();
-        context.stats.OnSkillUsedInvoke();
-    }
+        AnnounceActiveSkills();
+}
+
+void SkillsUI::AnnounceActiveSkills()
+{
+    onActiveSkillsChanged.Raise();
+    context.stats.OnSkillUsedInvoke();
 }
 
 bool SkillsUI::CanPayForReset() const
@@ -151,6 +157,6 @@ void SkillsUI::ResetSkills()
     context.ui.OpenPopUp("Skills have been reset successfully!");
     UpdateRows(SkillType::active);
     UpdateRows(SkillType::passive);
-    onActiveSkillsChanged.Raise();
+    AnnounceActiveSkills();
 }
 }

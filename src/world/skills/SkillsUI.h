@@ -39,6 +39,8 @@ private:
     shell::Rows<SkillRow>& RowsOf(state::SkillType type);
     void UpdateRows(state::SkillType type);
     void UpgradeSkill(state::SkillType type, std::size_t index);
+    /// Has the skill bar redrawn and every derived statistic read anew.
+    void AnnounceActiveSkills();
 
     bool CanPayForReset() const;
     void UpdateResetButtonSprite();
@@ -51,10 +53,13 @@ private:
     shell::Panel notificationObject{skillsButton, "skillsDot"};
 
     shell::Panel skillsBackground;
-    shell::Button closeButton{skillsBackground, "skillsClose", [this] { CloseSkillsBackground(); }, shell::ButtonColor::Red};
-    shell::Tabs pages{skillsBackground, "skillTabs",
+    shell::Button closeButton{skillsBackground, "skillsClose", [this] { CloseSkillsBackground(); },
+                              shell::ButtonColor::Red};
+    shell::Tabs pages{skillsBackground,
+                      "skillTabs",
                       {{"Active", "icons/skill-0"}, {"Passive", "icons/skills"}, {"Tiers", "icons/tier"}},
-                      shell::ButtonColor::Orange, [this](int page) { OpenActivePassive(page); }};
+                      shell::ButtonColor::Orange,
+                      [this](int page) { OpenActivePassive(page); }};
     shell::Label skillPointsText{skillsBackground, "skillPointsText"};
     shell::Rows<SkillRow> activeRows{skillsBackground, "activeSkillRows"};
     shell::Rows<SkillRow> passiveRows{skillsBackground, "passiveSkillRows"};
@@ -65,7 +70,8 @@ private:
     shell::Panel areYouSureScreen{skillsBackground, "skillResetConfirm", shell::Initially::Hidden};
     shell::Label resetQuestion{areYouSureScreen, "question"};
     shell::Button resetYes{areYouSureScreen, "skillResetYes", [this] { ResetSkills(); }, shell::ButtonColor::Green};
-    shell::Button resetNo{areYouSureScreen, "skillResetNo", [this] { AreYouSureScreenClose(); }, shell::ButtonColor::Red};
+    shell::Button resetNo{areYouSureScreen, "skillResetNo", [this] { AreYouSureScreenClose(); },
+                          shell::ButtonColor::Red};
     engine::Owner owner;
 };
 }

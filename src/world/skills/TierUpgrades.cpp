@@ -142,7 +142,8 @@ void TierUpgrades::OpenTierInfoScreen(int tier)
     infoTitle.SetText(fmt::format("Tier {}", tier));
     std::vector<Benefit> brought;
     std::ranges::copy_if(allBenefits, std::back_inserter(brought),
-                         [tier](const Benefit& benefit) { return tier >= benefit.firstTier && tier <= benefit.lastTier; });
+                         [tier](const Benefit& benefit)
+                         { return tier >= benefit.firstTier && tier <= benefit.lastTier; });
     benefits.Resize(brought.size());
     for (std::size_t i = 0; i < brought.size(); ++i)
     {

@@ -46,7 +46,8 @@ private:
     shell::Panel tierAreYouSureScreen;
     shell::Label question{tierAreYouSureScreen, "question"};
     shell::Button tierUpgradeYesButton{tierAreYouSureScreen, "tierUpgradeYes", {}, shell::ButtonColor::Green};
-    shell::Button noButton{tierAreYouSureScreen, "tierUpgradeNo", [this] { CloseTierAreYouSure(); }, shell::ButtonColor::Red};
+    shell::Button noButton{tierAreYouSureScreen, "tierUpgradeNo", [this] { CloseTierAreYouSure(); },
+                           shell::ButtonColor::Red};
 
     shell::Panel infoScreen;
     shell::Label infoTitle{infoScreen, "titleText"};
