@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "shell/widgets/UnderlinedTabs.h"
+
+namespace shell
+{
+struct Context;
+}
+
+namespace economy
+{
+class CouponLogic;
+class GemShop;
+
+/// The gem shop's window, a page for each kind of good and one for coupons, and the two HUD buttons that open it.
+class GemShopScreen
+{
+public:
+    enum class Page
+    {
+        Keys,
+        Tickets,
+        Speed,
+        Coupon,
+        Boosts
+    };
+
+    GemShopScreen(shell::Context& context, GemShop& gemShop, CouponLogic& couponLogic);
+
+    void OpenShop();
+    void CloseShop();
+    void OpenScreen(Page page);
+
+private:
+    /// One good for sale.
+    struct Card : shell::Picture
+    {
+        using Picture::Picture;
+
+        void Offer(std::string title, std::string icon, std::string description, int gems, shell::Button::Action buy);
+
+        int price = 0;
+        shell::Label titleText{*this, "titleText"};
+        shell::Label descriptionText{*this, "descriptionText"};
+        shell::Label stockText{*this, "stockText"};
+        shell::Button button{*this, "buy"};
+    };
+
+    void StockCards();
+    void UpdateButtons();
+    void OpenBoostInfo();
+    void CloseBoostInfo();
+    void UseCouponNew();
+
+    shell::Context& context;
+    GemShop& gemShop;
+    CouponLogic& couponLogic;
+
+    shell::Button shopOpenButton;
+    shell::Button gemsShopButton;
+
+    shell::Panel shopScreen;
+    shell::Button closeButton{shopScreen, "shopClose", [this] { CloseShop(); }};
+    shell::UnderlinedTabs tabs;
+    shell::Rows<Card> keys{shopScreen, "keys"};
+    shell::Rows<Card> tickets{shopScreen, "tickets"};
+    shell::Rows<Card> speeds{shopScreen, "speeds"};
+    shell::Rows<Card> boosts{shopScreen, "boosts"};
+    shell::Panel tier2LockedScreen{shopScreen, "tier2LockedScreen", shell::Initially::Hidden};
+    shell::Input couponField{shopScreen, "couponField"};
+    shell::Button couponButton{shopScreen, "couponUse", [this] { UseCouponNew(); }, shell::ButtonColor::Green};
+    shell::Button itemDropBoostInfoButton{shopScreen, "boostInfoOpen", [this] { OpenBoostInfo(); }};
+    shell::Panel itemDropBoostInfoTab{shopScreen, "boostInfo", shell::Initially::Hidden};
+    shell::Label boostInfoText{itemDropBoostInfoTab, "boostInfoText"};
+    shell::Button boostInfoClose{itemDropBoostInfoTab, "boostInfoClose", [this] { CloseBoostInfo(); },
+                                 shell::ButtonColor::Green};
+    engine::Owner owner;
+};
+}

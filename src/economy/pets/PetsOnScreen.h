@@ -1,0 +1,42 @@
+#pragma once
+
+#include "economy/pets/PetFollow.h"
+#include "engine/core/Owner.h"
+
+#include <deque>
+
+namespace shell
+{
+struct Context;
+}
+
+namespace state
+{
+class StatsManager;
+}
+
+namespace economy
+{
+/// The owned pets, who follow the hero in single file.
+///
+/// A pet's place in the file is not fixed: on each side of the hero, the nearest takes the first place. So when he turns
+/// and walks through them, none has to overtake another, and none ever covers another.
+class PetsOnScreen
+{
+public:
+    PetsOnScreen(shell::Context& context, const engine::Body& player);
+
+    /// Shows the owned pets and lines them up behind the hero.
+    void CheckPets();
+    void DeactivatePetsOnArenaEntrance();
+
+    const engine::Body& GetBody(state::PetId id) const { return pets.at(engine::Index(id)).body; }
+
+private:
+    void FollowPlayer(float frameTime);
+
+    const state::StatsManager& stats;
+    std::deque<PetFollow> pets;
+    engine::Owner owner;
+};
+}

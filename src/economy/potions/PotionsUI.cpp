@@ -1,0 +1,211 @@
+#include "economy/potions/PotionsUI.h"
+
+#include "economy/potions/PotionRules.h"
+#include "engine/text/FormatNumber.h"
+#include "shell/Context.h"
+#include "shell/analytics/AnalyticsManager.h"
+
+#include <fmt/core.h>
+
+namespace economy
+{
+namespace
+{
+using engine::FormatFixed;
+using engine::Index;
+using shell::ButtonColor;
+using state::PotionId;
+
+constexpr int buyTab = 0;
+
+std::string GetPriceText(double price)
+{
+    return "<sprite=0>" + FormatFixed(price);
+}
+
+std::string GetBonusText(const state::Potion& potion)
+{
+    const float bonus = potion.baseBonus + potion.increaseAmount * static_cast<float>(potion.level);
+    return fmt::format("<color=green>+%{}</color> {}", FormatFixed(bonus * 100), GetPotionDescription(potion.id));
+}
+}
+
+PotionsUI::PotionsUI(shell::Context& context, shell::AnalyticsManager& analytics)
+    : context(context), analytics(analytics), upIcons(context),
+      potionsUI(context.root, "potionsScreen", shell::Initially::Hidden),
+      tabs(potionsUI, "potionTabs", {{"Use", "icons/potion"}, {"Upgrade", "icons/level-up"}}, ButtonColor::DarkBlue,
+           [this](int i) { ChooseScreen(i); })
+{
+    InstantiateRows();
+    buyAllButton.SetText(GetPriceText(ALLPOTIONSPRICE));
+}
+
+void PotionsUI::InstantiateRows()
+{
+    buyRows.Resize(state::allPotions.size());
+    upgradeRows.Resize(state::allPotions.size());
+    for (const PotionId id : state::allPotions)
+    {
+        Row& buy = buyRows[Index(id)];
+        UpgradeRow& upgrade = upgradeRows[Index(id)];
+        for (Row* row : std::initializer_list<Row*>{&buy, &upgrade})
+        {
+            row->SetIcon(GetPotionIcon(id));
+            row->titleText.SetText(GetPotionName(id));
+        }
+        buy.button.SetText("Use");
+        buy.priceText.SetText(GetPriceText(POTIONPRICE));
+        buy.button.OnTap([this, id] { BuyPotion(id); });
+
+        const std::string stoneIcon = fmt::format("icons/stone-{}", Index(GetPotionStone(id)));
+        upgrade.stonesText.SetIcon(stoneIcon);
+        upgrade.stonePriceText.SetIcon(stoneIcon);
+        upgrade.button.OnTap([this, id] { UpgradePotion(id); });
+    }
+}
+
+void PotionsUI::OpenPotionsUI()
+{
+    areYouSureScreen.Hide();
+    ChooseScreen(buyTab);
+    context.sound.PlayScreenPopUpSound();
+    potionsUI.Show();
+    UpdatePotionsUI();
+    UpdatePotionUpgradeUI();
+}
+
+void PotionsUI::ClosePotionsUI()
+{
+    context.sound.PlayButtonSound();
+    potionsUI.Hide();
+}
+
+void PotionsUI::ChooseScreen(int i)
+{
+    context.sound.PlayButtonSound();
+    tabs.Choose(i);
+}
+
+void PotionsUI::BuyPotion(PotionId id)
+{
+    if (context.stats.GetGem() < POTIONPRICE)
+        return;
+    if (context.stats.isPotionActive(id))
+        AreYouSureOpen("You already have the potion's effect. Do you want to extend it?", [this, id] { AddPotion(id); });
+    else
+        AddPotion(id);
+}
+
+void PotionsUI::BuyAllPotionsButton()
+{
+    if (context.stats.GetGem() >= ALLPOTIONSPRICE)
+        AreYouSureOpen("Do you want to use all potions?", [this] { BuyAllPotions(); });
+}
+
+void PotionsUI::AreYouSureOpen(std::string question, shell::Button::Action yes)
+{
+    context.sound.PlayButtonSound();
+    context.sound.PlayScreenPopUpSound();
+    areYouSureScreen.Show();
+    areYouSureYesButton.OnTap(std::move(yes));
+    areYouSureDescriptionText.SetText(std::move(question));
+}
+
+void PotionsUI::AreYouSureClose()
+{
+    context.sound.PlayButtonSound();
+    areYouSureScreen.Hide();
+}
+
+void PotionsUI::AddPotion(PotionId id)
+{
+    Drink(std::array{id}, POTIONPRICE, "You used a potion!");
+}
+
+void PotionsUI::BuyAllPotions()
+{
+    Drink(state::allPotions, ALLPOTIONSPRICE, "You used all potions!");
+}
+
+void PotionsUI::Drink(std::span<const PotionId> potions, double price, std::string message)
+{
+    if (context.stats.GetGem() < price)
+        return;
+    context.sound.PlayButtonSound();
+    context.sound.PlayItemBuySound();
+    areYouSureScreen.Hide();
+    context.ui.OpenPopUp(std::move(message));
+    for (const PotionId id : potions)
+    {
+        context.stats.AddPotionTimer(id, potionSeconds);
+        analytics.Aggregate(Nth(shell::Counter::damagePotionUsed, id));
+    }
+    context.stats.SetGem(-price);
+    UpdatePotionsUI();
+    UpdatePotionUpgradeUI();
+    upIcons.DecreasePotionTimer();
+}
+
+bool PotionsUI::CanUpgrade(PotionId id) const
+{
+    const state::Potion& potion = context.stats.GetPotion(id);
+    return potion.level < potion.maxLevel && context.stats.GetGem() >= GetPotionUpgradeGemPrice(potion.level) &&
+           context.stats.GetStone(GetPotionStone(id)) >= GetPotionUpgradeStonePrice(potion.level);
+}
+
+void PotionsUI::UpgradePotion(PotionId id)
+{
+    if (!CanUpgrade(id))
+        return;
+    const int level = context.stats.GetPotion(id).level;
+    context.stats.AddPotionStone(GetPotionStone(id), -GetPotionUpgradeStonePrice(level));
+    context.stats.SetGem(-GetPotionUpgradeGemPrice(level));
+    context.stats.IncreasePotionLevel(id);
+    analytics.Aggregate(Nth(shell::Counter::damagePotionUpgraded, id));
+    context.sound.PlayButtonSound();
+    context.sound.PlaySkillOpenSound();
+    UpdatePotionsUI();
+    UpdatePotionUpgradeUI();
+}
+
+void PotionsUI::UpdatePotionsUI()
+{
+    const auto colorFor = [gems = context.stats.GetGem()](double price)
+    { return gems >= price ? ButtonColor::Green : ButtonColor::LightGrey; };
+    for (const PotionId id : state::allPotions)
+    {
+        const state::Potion& potion = context.stats.GetPotion(id);
+        Row& row = buyRows[Index(id)];
+        row.descriptionText.SetText(GetBonusText(potion) + " for <color=green>30</color> minutes.");
+        row.levelText.SetText(std::to_string(potion.level));
+        row.button.SetColor(colorFor(POTIONPRICE));
+    }
+    buyAllButton.SetColor(colorFor(ALLPOTIONSPRICE));
+}
+
+void PotionsUI::UpdatePotionUpgradeUI()
+{
+    for (const PotionId id : state::allPotions)
+    {
+        const state::Potion& potion = context.stats.GetPotion(id);
+        UpgradeRow& row = upgradeRows[Index(id)];
+        row.descriptionText.SetText(GetBonusText(potion));
+        row.slider.SetValue(potion.level, potion.maxLevel);
+        row.slider.SetText(fmt::format("{}/{}", potion.level, potion.maxLevel));
+        row.stonesText.SetText(GetPriceText(context.stats.GetStone(GetPotionStone(id))));
+
+        const bool isMax = potion.level >= potion.maxLevel;
+        row.button.SetText(isMax ? "MAX" : "Level Up");
+        row.priceText.Show(!isMax);
+        row.stonePriceText.Show(!isMax);
+        if (isMax)
+        {
+            row.button.SetColor(ButtonColor::DarkGrey);
+            continue;
+        }
+        row.button.SetColor(CanUpgrade(id) ? ButtonColor::LightBlue : ButtonColor::LightGrey);
+        row.priceText.SetText(GetPriceText(GetPotionUpgradeGemPrice(potion.level)));
+        row.stonePriceText.SetText(GetPriceText(GetPotionUpgradeStonePrice(potion.level)));
+    }
+}
+}
