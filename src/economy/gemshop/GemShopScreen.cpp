@@ -59,7 +59,8 @@ void GemShopScreen::Card::Offer(std::string title, std::string icon, std::string
 GemShopScreen::GemShopScreen(shell::Context& context, GemShop& gemShop, CouponLogic& couponLogic)
     : context(context), gemShop(gemShop), couponLogic(couponLogic),
       shopOpenButton(context.ui.gameNormalUIHolderSecond, "shopButton", [this] { OpenShop(); }),
-      gemsShopButton(context.ui.gameNormalUIHolderFirst, "gemsShopButton", [this] { OpenShop(); }, ButtonColor::Green),
+      gemsShopButton(
+          context.ui.gameNormalUIHolderFirst, "gemsShopButton", [this] { OpenShop(); }, ButtonColor::Green),
       shopScreen(context.root, "shopScreen", shell::Initially::Hidden),
       tabs(shopScreen, "shopTabs",
            {{"Keys", "icons/key"},

@@ -19,8 +19,8 @@ namespace economy
 {
 /// The owned pets, who follow the hero in single file.
 ///
-/// A pet's place in the file is not fixed: on each side of the hero, the nearest takes the first place. So when he turns
-/// and walks through them, none has to overtake another, and none ever covers another.
+/// A pet's place in the file is not fixed: on each side of the hero, the nearest takes the first place. So when he
+/// turns and walks through them, none has to overtake another, and none ever covers another.
 class PetsOnScreen
 {
 public:

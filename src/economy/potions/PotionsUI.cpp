@@ -91,7 +91,8 @@ void PotionsUI::BuyPotion(PotionId id)
     if (context.stats.GetGem() < POTIONPRICE)
         return;
     if (context.stats.isPotionActive(id))
-        AreYouSureOpen("You already have the potion's effect. Do you want to extend it?", [this, id] { AddPotion(id); });
+        AreYouSureOpen("You already have the potion's effect. Do you want to extend it?",
+                       [this, id] { AddPotion(id); });
     else
         AddPotion(id);
 }

@@ -7,8 +7,9 @@
 namespace economy
 {
 PotionsUpIcons::PotionsUpIcons(shell::Context& context)
-    : stats(context.stats), icons(context.ui.gameNormalUIHolderMain, "potionsUpIcons",
-                                  [](shell::Label& icon, int i) { icon.SetIcon(GetPotionIcon(state::allPotions.at(i))); }),
+    : stats(context.stats),
+      icons(context.ui.gameNormalUIHolderMain, "potionsUpIcons",
+            [](shell::Label& icon, int i) { icon.SetIcon(GetPotionIcon(state::allPotions.at(i))); }),
       owner(context.loop)
 {
     icons.Resize(state::allPotions.size());
