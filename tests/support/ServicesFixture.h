@@ -37,6 +37,14 @@ struct ServicesFixture
     bool IsVisible(std::string_view path) const { return Find(path).IsVisible(); }
     double Counted(shell::Counter counter) const { return analytics.GetAnalyticStats()[counter]; }
 
+    /// Answers the oldest open request to `path`, lets the answer arrive, and returns the request.
+    const net::HttpRequest& Answer(std::string_view path, int status, std::string text = "")
+    {
+        const net::HttpRequest& request = http.Answer(path, status, std::move(text));
+        loop.Run(0.05);
+        return request;
+    }
+
     /// Sits through the ad that was just asked for, giving consent first if that is still open.
     void WatchAd()
     {
