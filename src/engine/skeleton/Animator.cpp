@@ -33,11 +33,18 @@ void Animator::Play(std::string_view clipName, bool loop, float newTimeScale)
     if (sinceChange > 0)
         fading = current;
     current = {&clip};
+    following = nullptr;
     sinceChange = 0;
     isLooping = loop;
     timeScale = newTimeScale;
     nextEvent = 0;
     ++plays;
+}
+
+void Animator::ThenLoop(std::string_view clipName, float newTimeScale)
+{
+    following = &skeleton.GetClip(clipName);
+    followingTimeScale = newTimeScale;
 }
 
 void Animator::Advance(float seconds)
@@ -63,6 +70,8 @@ void Animator::Advance(float seconds)
         else
         {
             current.time = std::min(current.time, clip.duration);
+            if (following != nullptr && current.time >= clip.duration)
+                Play(following->name, true, followingTimeScale);
             return;
         }
     }

@@ -27,6 +27,9 @@ public:
     /// Starts the clip from its beginning, also if it is playing already. Throws `ContentError` if there is none.
     void Play(std::string_view clipName, bool loop, float timeScale = 1);
 
+    /// Goes on with this clip, looping, once the one that was just started has ended.
+    void ThenLoop(std::string_view clipName, float timeScale = 1);
+
     /// Raises every event that the clip passes, once for each pass. A handler that plays a clip ends the old one there.
     void Advance(float seconds);
 
@@ -48,6 +51,8 @@ private:
 
     Playhead current;
     Playhead fading;
+    const Clip* following = nullptr;
+    float followingTimeScale = 1;
     float sinceChange = 0;
     bool isLooping = false;
     std::size_t nextEvent = 0;

@@ -1,0 +1,18 @@
+#include "world/Banners.h"
+
+#include "shell/sound/SoundManager.h"
+
+namespace world
+{
+Banners::Banners(shell::Context& context) : context(context) {}
+
+void Banners::PlayBonusCollectedAnim(std::string text)
+{
+    context.sound.PlayMapBonusCollectedSound();
+    Announce(std::move(text));
+    if (bonusCollectedBackground.IsShown())
+        return;
+    bonusCollectedBackground.Show();
+    owner.After(1, [this] { bonusCollectedBackground.Hide(); });
+}
+}

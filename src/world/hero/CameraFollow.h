@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "engine/physics/Body.h"
+#include "shell/Context.h"
+#include "world/Modes.h"
+
+namespace world
+{
+class Hero;
+
+/// Keeps the camera ahead of the hero, and shakes it when an enemy falls.
+class CameraFollow
+{
+public:
+    CameraFollow(shell::Context& context, const Modes& modes, const Hero& hero);
+
+    /// Jumps there at once.
+    void SetCameraToBasePosition();
+    void StartShake(bool isInfiniteRunEnemy);
+
+private:
+    void Follow(float seconds);
+    void ShakeCamera();
+    engine::Vec2 Goal() const;
+
+    shell::Context& context;
+    const Modes& modes;
+    const Hero& hero;
+    engine::Body& camera;
+    engine::Vec2 velocity;
+    bool isShaking = false;
+    float shakeMagnitude = 0;
+    engine::Owner owner;
+};
+}

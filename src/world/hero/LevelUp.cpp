@@ -1,0 +1,51 @@
+#include "world/hero/LevelUp.h"
+
+#include "engine/stage/Stage.h"
+#include "net/API.h"
+#include "shell/sound/SoundManager.h"
+#include "state/hub/StatsManager.h"
+#include "world/hero/Hero.h"
+
+namespace world
+{
+LevelUp::LevelUp(shell::Context& context, const net::API& api, const Hero& hero)
+    : context(context), api(api), hero(hero)
+{
+    owner.Listen(context.stats.onLevelUpRequest,
+                 [this](int /*howManyLevel*/, bool sentFromWelcomeBack) { OnlevelUpRequest(sentFromWelcomeBack); });
+}
+
+void LevelUp::OnlevelUpRequest(bool sentFromWelcomeBack)
+{
+    isSentFromWelcomeBack = sentFromWelcomeBack;
+    owner.Start(LevelUpNum());
+
+    const state::StatsManager& stats = context.stats;
+    if (stats.GetIsUsernameChosen())
+        owner.Start(api.SendLevelLeaderboardData(stats.GetUID(), stats.GetLevel(),
+                                                 [this](bool success, const std::string&) { OnScoreSent(success); }));
+}
+
+void LevelUp::OnScoreSent(bool success)
+{
+    if (!success)
+        return;
+    context.stats.SetLevelSent();
+    onLevelSent.Raise();
+}
+
+engine::Routine LevelUp::LevelUpNum()
+{
+    while (isSentFromWelcomeBack)
+        co_await engine::NextFrame{};
+    context.sound.PlayLevelUpSound();
+    if (hero.body.isActive)
+        context.stage.Play("level-up", hero.body.position);
+    levelUpText.Show();
+    levelUpBackground.Show();
+    owner.After(1, [this] { levelUpBackground.Hide(); });
+    co_await engine::Seconds{2.5f};
+    levelUpText.Hide();
+    isSentFromWelcomeBack = false;
+}
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "shell/Context.h"
+#include "shell/widgets/Widgets.h"
+
+namespace net
+{
+class API;
+}
+
+namespace world
+{
+class Hero;
+
+/// Celebrates a new level and sends it to the level leaderboard.
+class LevelUp
+{
+public:
+    LevelUp(shell::Context& context, const net::API& api, const Hero& hero);
+
+    /// A level that came with the offline reward is celebrated only once this is cleared, when its pop-up closes.
+    void SetIsFromWelcomeBack(bool isWaiting) { isSentFromWelcomeBack = isWaiting; }
+
+    /// The server has stored the level, so the boards are out of date.
+    engine::Event<> onLevelSent;
+
+private:
+    void OnlevelUpRequest(bool sentFromWelcomeBack);
+    void OnScoreSent(bool success);
+    engine::Routine LevelUpNum();
+
+    shell::Context& context;
+    const net::API& api;
+    const Hero& hero;
+    bool isSentFromWelcomeBack = false;
+
+    shell::Panel levelUpText{context.root, "levelUpText", shell::Initially::Hidden};
+    shell::Panel levelUpBackground{context.root, "levelUpBackground", shell::Initially::Hidden};
+    engine::Owner owner{context.loop};
+};
+}
