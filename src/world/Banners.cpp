@@ -1,7 +1,5 @@
 #include "world/Banners.h"
 
-#include "shell/sound/SoundManager.h"
-
 namespace world
 {
 Banners::Banners(shell::Context& context) : context(context) {}

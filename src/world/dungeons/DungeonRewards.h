@@ -36,9 +36,30 @@ struct DungeonTable
 };
 
 inline constexpr std::array<DungeonTable, 3> dungeonTables{{
-    {"Basic Dungeon", state::Stone::BronzeKey, state::Stone::Tier1Chest, {1, 3}, {1, 3}, {300'000, 400'000}, {120, 280}, {25'000, 60'000}},
-    {"Hard Dungeon", state::Stone::SilverKey, state::Stone::Tier2Chest, {5, 8}, {5, 8}, {8'000'000, 12'000'000}, {300, 700}, {300'000, 450'000}},
-    {"Extreme Dungeon", state::Stone::GoldKey, state::Stone::Tier3Chest, {10, 15}, {10, 15}, {40'000'000, 60'000'000}, {800, 1'600}, {1'650'000, 3'000'000}},
+    {"Basic Dungeon",
+     state::Stone::BronzeKey,
+     state::Stone::Tier1Chest,
+     {1, 3},
+     {1, 3},
+     {300'000, 400'000},
+     {120, 280},
+     {25'000, 60'000}},
+    {"Hard Dungeon",
+     state::Stone::SilverKey,
+     state::Stone::Tier2Chest,
+     {5, 8},
+     {5, 8},
+     {8'000'000, 12'000'000},
+     {300, 700},
+     {300'000, 450'000}},
+    {"Extreme Dungeon",
+     state::Stone::GoldKey,
+     state::Stone::Tier3Chest,
+     {10, 15},
+     {10, 15},
+     {40'000'000, 60'000'000},
+     {800, 1'600},
+     {1'650'000, 3'000'000}},
 }};
 
 /// What one dungeon boss pays.

@@ -1,6 +1,5 @@
 #include "world/enemies/Enemy.h"
 
-#include "state/hub/StatsManager.h"
 #include "world/HitEffects.h"
 #include "world/hero/CameraFollow.h"
 #include "world/hero/PlayerHealth.h"

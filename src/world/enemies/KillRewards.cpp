@@ -1,7 +1,5 @@
 #include "world/enemies/KillRewards.h"
 
-#include "shell/sound/SoundManager.h"
-#include "state/hub/StatsManager.h"
 #include "world/enemies/EnemyCatalogue.h"
 #include "world/enemies/EnemyModifiers.h"
 #include "world/hero/PlayerAutoFarm.h"

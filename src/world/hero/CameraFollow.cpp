@@ -1,7 +1,6 @@
 #include "world/hero/CameraFollow.h"
 
 #include "engine/stage/Stage.h"
-#include "state/hub/StatsManager.h"
 #include "world/hero/Hero.h"
 
 namespace world

@@ -1,7 +1,5 @@
 #include "world/hero/CharacterAnimator.h"
 
-#include "state/hub/StatsManager.h"
-
 namespace world
 {
 using enum PlayerAnimations;

@@ -1,7 +1,6 @@
 #include "world/hero/Hero.h"
 
 #include "engine/stage/Stage.h"
-#include "state/hub/StatsManager.h"
 
 namespace world
 {

@@ -2,14 +2,11 @@
 
 #include "engine/stage/Stage.h"
 #include "net/API.h"
-#include "shell/sound/SoundManager.h"
-#include "state/hub/StatsManager.h"
 #include "world/hero/Hero.h"
 
 namespace world
 {
-LevelUp::LevelUp(shell::Context& context, const net::API& api, const Hero& hero)
-    : context(context), api(api), hero(hero)
+LevelUp::LevelUp(shell::Context& context, const Hero& hero) : context(context), hero(hero)
 {
     owner.Listen(context.stats.onLevelUpRequest,
                  [this](int /*howManyLevel*/, bool sentFromWelcomeBack) { OnlevelUpRequest(sentFromWelcomeBack); });
@@ -22,8 +19,8 @@ void LevelUp::OnlevelUpRequest(bool sentFromWelcomeBack)
 
     const state::StatsManager& stats = context.stats;
     if (stats.GetIsUsernameChosen())
-        owner.Start(api.SendLevelLeaderboardData(stats.GetUID(), stats.GetLevel(),
-                                                 [this](bool success, const std::string&) { OnScoreSent(success); }));
+        owner.Start(context.api.SendLevelLeaderboardData(
+            stats.GetUID(), stats.GetLevel(), [this](bool success, const std::string&) { OnScoreSent(success); }));
 }
 
 void LevelUp::OnScoreSent(bool success)

@@ -4,11 +4,6 @@
 #include "shell/Context.h"
 #include "shell/widgets/Widgets.h"
 
-namespace net
-{
-class API;
-}
-
 namespace world
 {
 class Hero;
@@ -17,7 +12,7 @@ class Hero;
 class LevelUp
 {
 public:
-    LevelUp(shell::Context& context, const net::API& api, const Hero& hero);
+    LevelUp(shell::Context& context, const Hero& hero);
 
     /// A level that came with the offline reward is celebrated only once this is cleared, when its pop-up closes.
     void SetIsFromWelcomeBack(bool isWaiting) { isSentFromWelcomeBack = isWaiting; }
@@ -31,7 +26,6 @@ private:
     engine::Routine LevelUpNum();
 
     shell::Context& context;
-    const net::API& api;
     const Hero& hero;
     bool isSentFromWelcomeBack = false;
 

@@ -1,8 +1,6 @@
 #include "world/hero/PlayerAttack.h"
 
 #include "engine/stage/Stage.h"
-#include "shell/sound/SoundManager.h"
-#include "state/hub/StatsManager.h"
 #include "world/enemies/Enemy.h"
 #include "world/hero/CharacterAnimator.h"
 #include "world/hero/PlayerHealth.h"

@@ -2,8 +2,6 @@
 
 #include "engine/stage/Stage.h"
 #include "engine/text/FormatNumber.h"
-#include "shell/sound/SoundManager.h"
-#include "state/hub/StatsManager.h"
 #include "world/Banners.h"
 #include "world/HitEffects.h"
 #include "world/hero/CharacterAnimator.h"
@@ -13,6 +11,7 @@ namespace world
 PlayerHealth::PlayerHealth(shell::Context& context, Hero& hero, CharacterAnimator& characterAnimator, Banners& banners)
     : context(context), hero(hero), characterAnimator(characterAnimator), banners(banners)
 {
+    onHealthUpdated.Subscribe([this] { this->context.ui.status.SetCurrentHealth(currentHealth); });
     deathUIDescription.SetIcon("icons/coin");
     SetMaxHealth();
 }

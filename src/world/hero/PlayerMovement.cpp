@@ -1,6 +1,5 @@
 #include "world/hero/PlayerMovement.h"
 
-#include "state/hub/StatsManager.h"
 #include "world/hero/CameraFollow.h"
 #include "world/hero/CharacterAnimator.h"
 #include "world/hero/PlayerAttack.h"
