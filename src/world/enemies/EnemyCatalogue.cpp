@@ -181,4 +181,18 @@ EnemyCatalogue EnemyCatalogue::Load(const engine::Content& content)
     }
     return catalogue;
 }
+
+std::vector<EnemyDefinition> EnemyCatalogue::GetEnemiesList(state::MapTier tier) const
+{
+    std::vector<EnemyDefinition> enemies = farm.at(engine::Index(tier));
+    std::erase_if(enemies, [](const EnemyDefinition& enemy) { return enemy.isBoss; });
+    return enemies;
+}
+
+std::vector<EnemyDefinition> EnemyCatalogue::GetBosses(state::MapTier tier) const
+{
+    std::vector<EnemyDefinition> bosses = farm.at(engine::Index(tier));
+    std::erase_if(bosses, [](const EnemyDefinition& enemy) { return !enemy.isBoss; });
+    return bosses;
+}
 }

@@ -34,6 +34,10 @@ struct EnemyCatalogue
 
     const EnemyDefinition& Farm(state::MapTier tier, int slot) const { return farm.at(engine::Index(tier)).at(slot); }
 
+    /// A tier's ordinary enemies, from the weakest to the strongest.
+    std::vector<EnemyDefinition> GetEnemiesList(state::MapTier tier = state::MapTier::One) const;
+    std::vector<EnemyDefinition> GetBosses(state::MapTier tier) const;
+
     /// By tier and slot, from the weakest map to the strongest.
     std::array<std::vector<EnemyDefinition>, state::allMapTiers.size()> farm;
     std::vector<EnemyDefinition> dungeonEnemies;

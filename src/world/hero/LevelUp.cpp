@@ -1,7 +1,6 @@
 #include "world/hero/LevelUp.h"
 
 #include "engine/stage/Stage.h"
-#include "net/API.h"
 #include "world/hero/Hero.h"
 
 namespace world
@@ -16,19 +15,6 @@ void LevelUp::OnlevelUpRequest(bool sentFromWelcomeBack)
 {
     isSentFromWelcomeBack = sentFromWelcomeBack;
     owner.Start(LevelUpNum());
-
-    const state::StatsManager& stats = context.stats;
-    if (stats.GetIsUsernameChosen())
-        owner.Start(context.api.SendLevelLeaderboardData(
-            stats.GetUID(), stats.GetLevel(), [this](bool success, const std::string&) { OnScoreSent(success); }));
-}
-
-void LevelUp::OnScoreSent(bool success)
-{
-    if (!success)
-        return;
-    context.stats.SetLevelSent();
-    onLevelSent.Raise();
 }
 
 engine::Routine LevelUp::LevelUpNum()

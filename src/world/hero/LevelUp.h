@@ -8,7 +8,7 @@ namespace world
 {
 class Hero;
 
-/// Celebrates a new level and sends it to the level leaderboard.
+/// Celebrates a new level.
 class LevelUp
 {
 public:
@@ -17,12 +17,8 @@ public:
     /// A level that came with the offline reward is celebrated only once this is cleared, when its pop-up closes.
     void SetIsFromWelcomeBack(bool isWaiting) { isSentFromWelcomeBack = isWaiting; }
 
-    /// The server has stored the level, so the boards are out of date.
-    engine::Event<> onLevelSent;
-
 private:
     void OnlevelUpRequest(bool sentFromWelcomeBack);
-    void OnScoreSent(bool success);
     engine::Routine LevelUpNum();
 
     shell::Context& context;
