@@ -11,3 +11,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(VorbisFile REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Qt would otherwise take the words "slots", "signals" and "emit" away from everybody.
+set_property(TARGET Qt6::Core APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_NO_KEYWORDS)

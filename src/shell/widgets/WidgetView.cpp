@@ -36,8 +36,8 @@ WidgetView* WidgetView::Of(Widget& widget)
 
 WidgetView::WidgetView(Widget& widget) : widget(widget)
 {
-    widget.onChanged.Subscribe([this] { emit changed(); });
-    widget.onPulsed.Subscribe([this] { emit pulsed(); });
+    widget.onChanged.Subscribe([this] { Q_EMIT changed(); });
+    widget.onPulsed.Subscribe([this] { Q_EMIT pulsed(); });
 }
 
 WidgetView* WidgetView::at(const QString& path) const

@@ -42,7 +42,7 @@ public:
 
     Widget& widget;
 
-signals:
+Q_SIGNALS:
     void changed();
     void pulsed();
 

@@ -1,0 +1,6 @@
+#include "app/EconomyFeatures.h"
+
+namespace app
+{
+EconomyFeatures::EconomyFeatures(ShellFeatures& shell, WorldFeatures& world) : shell(shell), world(world) {}
+}

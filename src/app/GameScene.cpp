@@ -1,0 +1,10 @@
+#include "app/GameScene.h"
+
+namespace app
+{
+// What must wait until every floor stands and listens starts here.
+GameScene::GameScene(Core& core) : shell(core)
+{
+    core.stage.SetBackdrop({"town"});
+}
+}

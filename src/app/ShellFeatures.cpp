@@ -1,0 +1,6 @@
+#include "app/ShellFeatures.h"
+
+namespace app
+{
+ShellFeatures::ShellFeatures(Core& core) : core(core) {}
+}

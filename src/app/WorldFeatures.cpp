@@ -1,0 +1,6 @@
+#include "app/WorldFeatures.h"
+
+namespace app
+{
+WorldFeatures::WorldFeatures(ShellFeatures& shell) : shell(shell) {}
+}

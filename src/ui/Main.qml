@@ -1,0 +1,23 @@
+import QtQuick
+import Tomewalker
+
+// The world fills the window. Over it the screens are laid out on at least 1280x720, and scaled to fit.
+Group {
+    id: root
+
+    required property ArtWindow window
+
+    StageView {
+        anchors.fill: parent
+    }
+    Item {
+        width: root.width / scale
+        height: root.height / scale
+        scale: root.window.layoutScale
+        transformOrigin: Item.TopLeft
+
+        // Unlike any other screen, the login goes for good, together with its widgets.
+        LazyScreen { widget: root.at("loginScene"); layout: "LoginScene"; active: shown }
+        LazyScreen { widget: root.at("gameScene"); layout: "GameScene" }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/skeleton/Skeleton.h"
+
+#include <QCache>
+#include <QImage>
+
+class QSvgRenderer;
+
+namespace ui
+{
+/// The dark colour that everything is outlined in.
+inline constexpr QRgb ink = 0xFF3B2231;
+
+/// Pixels, and the rectangle of their drawing's own coordinates that they cover.
+struct Raster
+{
+    QImage image;
+    QRectF bounds;
+};
+
+QImage TransparentImage(QSize size);
+
+/// Multiplies the colours and keeps the shape.
+QImage Multiplied(QImage image, engine::Color color);
+
+/// Mixes a colour into the shape, by that colour's alpha.
+QImage Tinted(QImage image, const QColor& color);
+
+/// Turns the drawings of `content/art` into pixels at the size at which they are shown.
+class Artwork
+{
+public:
+    explicit Artwork(const engine::Content& content);
+    ~Artwork();
+
+    /// A drawing's view box or a part's extent. Empty, after a warning, if there is no such drawing.
+    QRectF Bounds(const std::string& art, const engine::Palette& palette = {});
+
+    /// Draws it anew; the caller keeps the result for as long as it needs it.
+    Raster Render(const std::string& art, double pixelsPerUnit, const engine::Palette& palette = {});
+
+    /// The drawing as large as fits into `pixels`. Recently used ones are kept.
+    QImage Fitted(const std::string& art, QSize pixels);
+
+    /// Makes an image once and keeps it while it is recently used.
+    template <class Make>
+    QImage Cached(const QString& key, Make make)
+    {
+        if (const QImage* const found = images.object(key))
+            return *found;
+        QImage image = make();
+        images.insert(key, new QImage(image), image.sizeInBytes());
+        return image;
+    }
+
+private:
+    QSvgRenderer* Open(const std::string& art, const engine::Palette& palette);
+
+    const engine::Content& content;
+    QCache<QString, QSvgRenderer> documents;
+    QCache<QString, QImage> images;
+};
+}

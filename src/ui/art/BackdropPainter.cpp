@@ -1,0 +1,63 @@
+#include "ui/art/BackdropPainter.h"
+
+#include "engine/stage/Stage.h"
+
+#include <QPainter>
+
+namespace ui
+{
+namespace
+{
+constexpr double screenWidth = 1280;
+constexpr double screenHeight = 720;
+}
+
+BackdropPainter::BackdropPainter(Artwork& artwork, const engine::Landscape& landscape, double pixelRatio)
+    : pixelRatio(pixelRatio), sky(4, qRound(screenHeight * pixelRatio), QImage::Format_RGB32)
+{
+    QLinearGradient gradient(0, 0, 0, sky.height());
+    for (const auto& stop : landscape.mood.sky)
+        gradient.setColorAt(std::clamp(stop.position, 0.0f, 1.0f), QColor(stop.color.rgb));
+    QPainter(&sky).fillRect(sky.rect(), gradient);
+
+    for (const auto& layer : landscape.layers)
+    {
+        Raster raster = artwork.Render(layer.art, pixelRatio, landscape.mood.palette);
+        if (!layer.unlit)
+            raster.image = Multiplied(std::move(raster.image), landscape.mood.multiply);
+        // Rounded to whole pixels, so that its repeats meet without a seam.
+        const QPointF corner = QPointF((raster.bounds.topLeft() * pixelRatio).toPoint()) / pixelRatio;
+        raster.bounds = {corner, QSizeF(raster.image.size()) / pixelRatio};
+        layers.emplace_back(layer, std::move(raster));
+    }
+}
+
+void BackdropPainter::AddBack(Sprites& sprites, const View& view) const
+{
+    sprites.push_back({.raster = {sky, {0, 0, view.width, screenHeight}}, .isSmooth = false});
+    AddLayers(sprites, view, false);
+}
+
+void BackdropPainter::AddLayers(Sprites& sprites, const View& view, bool front) const
+{
+    const auto snap = [this](double value) { return std::round(value * pixelRatio) / pixelRatio; };
+    for (const auto& [layer, raster] : layers)
+    {
+        if (layer.front != front)
+            continue;
+        const double period = raster.bounds.width();
+        double x = (view.width - screenWidth) / 2 - view.camera.x() * layer.parallax -
+                   view.time * layer.drift * engine::pixelsPerUnit;
+        if (layer.repeat)
+            x -= std::ceil((x + raster.bounds.left()) / period) * period;
+        if (view.snapsToPixels)
+            x = snap(x);
+        const double y = snap(-view.camera.y() * layer.parallax);
+        do
+        {
+            sprites.push_back({raster, QTransform::fromTranslate(x, y), 1, !view.snapsToPixels});
+            x += period;
+        } while (layer.repeat && x + raster.bounds.left() < view.width);
+    }
+}
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/stage/Landscape.h"
+#include "ui/art/Sprites.h"
+
+namespace ui
+{
+/// The sky and the parallax layers of one landscape, drawn once for one size of screen.
+class BackdropPainter
+{
+public:
+    /// `pixelRatio` is the screen's pixels to each pixel of a picture 720 high.
+    BackdropPainter(Artwork& artwork, const engine::Landscape& landscape, double pixelRatio);
+
+    struct View
+    {
+        /// In the pixels of a picture 720 high, as are the sprites.
+        double width;
+        /// From the origin of the world at the camera's usual height, with y down.
+        QPointF camera;
+        double time;
+        /// Copying whole pixels is many times faster in software; a graphics card scrolls more smoothly without.
+        bool snapsToPixels;
+    };
+
+    void AddBack(Sprites& sprites, const View& view) const;
+    void AddFront(Sprites& sprites, const View& view) const { AddLayers(sprites, view, true); }
+
+private:
+    void AddLayers(Sprites& sprites, const View& view, bool front) const;
+
+    double pixelRatio;
+    QImage sky;
+    std::vector<std::pair<engine::Landscape::Layer, Raster>> layers;
+};
+}

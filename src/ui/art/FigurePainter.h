@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/skeleton/Animator.h"
+#include "ui/art/Sprites.h"
+
+#include <unordered_map>
+
+namespace ui
+{
+/// Turns drawings and posed skeletons into sprites, and keeps their pixels until it is told to let go.
+class FigurePainter
+{
+public:
+    explicit FigurePainter(Artwork& artwork) : artwork(artwork) {}
+
+    struct Variant
+    {
+        const engine::Palette* palette = nullptr;
+        engine::Color multiply;
+        bool isWhite = false;
+    };
+
+    /// The drawing with at least `resolution` pixels to each of its units.
+    const Raster& Get(const std::string& art, double resolution, const Variant& variant);
+    const Raster& Get(const std::string& art, double resolution) { return Get(art, resolution, {}); }
+
+    struct Placement
+    {
+        /// From the figure's pixels, with the origin between its feet.
+        QTransform transform;
+        double resolution = 1;
+        float opacity = 1;
+        /// How far it is blended towards white.
+        float flash = 0;
+    };
+
+    void Add(Sprites& sprites, const engine::Animator& animator, const engine::Outfit& outfit,
+             const Placement& placement);
+
+    /// What the figure covers at rest.
+    QRectF Extent(const engine::Skeleton& skeleton, const engine::Outfit& outfit);
+
+    void Release() { rasters.clear(); }
+
+private:
+    Artwork& artwork;
+    std::unordered_map<std::string, Raster> rasters;
+    std::string key;
+};
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/art/Artwork.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+
+namespace ui
+{
+/// The game's one font. `LoadFont` must have run.
+QFont GameFont(int pixelSize);
+void LoadFont(const engine::Content& content);
+
+/// Markup laid out in the game's font, ready to be painted once into a texture with its thick outline.
+class Lettering
+{
+public:
+    static constexpr int smallestSize = 22;
+
+    struct Style
+    {
+        int size = 26;
+        QColor color = Qt::white;
+        /// Without the outline it is dark text for a light ground.
+        bool isOutlined = true;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        bool wraps = false;
+        /// The drawings that `<sprite=0>`, `<sprite=1>` and so on stand for.
+        QStringList sprites;
+    };
+
+    /// A text too large for its `room` shrinks as far as `smallestSize`, and a line still too long is cut short with an
+    /// ellipsis. A side of the room that is 0 sets no limit.
+    Lettering(const QString& markup, Style style, QSizeF room = {0, 0});
+
+    QSizeF Size() const { return size; }
+    int FontSize() const { return style.size; }
+    bool IsCut() const { return isCut; }
+
+    /// The raster reaches a little beyond `Size`, whose top left corner is its origin.
+    Raster Paint(Artwork& artwork, double pixelRatio) const;
+
+private:
+    struct Span
+    {
+        QString text;
+        std::optional<QColor> color;
+        std::string icon;
+    };
+
+    double OutlineWidth() const;
+    void LayOut(const std::vector<Span>& spans, double width);
+
+    Style style;
+    QSizeF size;
+    bool isCut = false;
+    std::vector<std::pair<QGlyphRun, QColor>> glyphs;
+    std::vector<std::pair<std::string, QRectF>> icons;
+};
+}

@@ -1,0 +1,20 @@
+#include "ui/items/Art.h"
+
+#include "ui/window/ArtWindow.h"
+
+namespace ui
+{
+Art::Art(QQuickItem* parent) : SpriteItem(parent)
+{
+    setImplicitSize(64, 64);
+    connect(this, &Art::changed, this, &QQuickItem::update);
+}
+
+Sprites Art::Frame(ArtWindow& window)
+{
+    if (source.isEmpty())
+        return {};
+    const double ratio = window.PixelRatio();
+    return Centred(Tinted(window.artwork.Fitted(source.toStdString(), (size() * ratio).toSize()), tint), ratio);
+}
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/items/SpriteItem.h"
+
+#include <QColor>
+
+namespace ui
+{
+/// A drawing, as large as fits into the item and sharp at any scale.
+class Art : public SpriteItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// Such as "icons/coin"; empty for none.
+    Q_PROPERTY(QString source MEMBER source NOTIFY changed)
+    /// Mixed into the drawing by its alpha: grey for what is locked, black for a silhouette.
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY changed)
+
+public:
+    explicit Art(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Sprites Frame(ArtWindow& window) override;
+
+    QString source;
+    QColor tint = Qt::transparent;
+};
+}

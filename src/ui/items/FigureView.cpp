@@ -1,0 +1,72 @@
+#include "ui/items/FigureView.h"
+
+#include "shell/widgets/Widgets.h"
+#include "ui/window/ArtWindow.h"
+
+namespace ui
+{
+FigureView::FigureView(QQuickItem* parent) : SpriteItem(parent)
+{
+    connect(this, &FigureView::changed, this,
+            [this]
+            {
+                animator.reset();
+                update();
+            });
+}
+
+void FigureView::SetWidget(shell::WidgetView* next)
+{
+    if (widget)
+        disconnect(widget, nullptr, this, nullptr);
+    widget = next;
+    if (widget)
+        connect(widget, &shell::WidgetView::changed, this, &FigureView::changed);
+    Q_EMIT changed();
+}
+
+void FigureView::Attach(ArtWindow& window)
+{
+    painter.emplace(window.artwork);
+    connect(&window, &ArtWindow::advanced, this,
+            [this]
+            {
+                if (isVisible() && !clipName.isEmpty())
+                    update();
+            });
+}
+
+bool FigureView::Dress(ArtWindow& window)
+{
+    const auto* const portrait = widget ? dynamic_cast<const shell::Portrait*>(&widget->widget) : nullptr;
+    if (portrait == nullptr || portrait->GetState().icon.empty())
+        return false;
+    const engine::Skeleton& skeleton = window.stage.library.GetSkeleton(portrait->GetState().icon);
+    outfit = skeleton.Compose(portrait->Skins());
+    extent = painter->Extent(skeleton, outfit);
+    painter->Release();
+    animator.emplace(skeleton);
+    if (!clipName.isEmpty())
+        animator->Play(clipName.toStdString(), true);
+    lastTime = window.stage.Time();
+    return true;
+}
+
+Sprites FigureView::Frame(ArtWindow& window)
+{
+    if (!animator && !Dress(window))
+        return {};
+    const double now = window.stage.Time();
+    animator->Advance(static_cast<float>(now - std::exchange(lastTime, now)));
+
+    const bool isFitted = zoom <= 0;
+    const double scale = isFitted ? std::min(width() / extent.width(), height() / extent.height()) : zoom;
+    QTransform transform(isMirrored ? -scale : scale, 0, 0, scale, width() / 2, height());
+    if (isFitted)
+        transform.translate(-extent.center().x(), -extent.bottom());
+
+    Sprites sprites;
+    painter->Add(sprites, *animator, outfit, {transform, scale * window.PixelRatio()});
+    return sprites;
+}
+}

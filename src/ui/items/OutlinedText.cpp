@@ -1,0 +1,59 @@
+#include "ui/items/OutlinedText.h"
+
+#include "engine/text/Markup.h"
+#include "ui/window/ArtWindow.h"
+
+namespace ui
+{
+OutlinedText::OutlinedText(QQuickItem* parent) : SpriteItem(parent)
+{
+    connect(this, &OutlinedText::changed, this, &OutlinedText::Measure);
+}
+
+QString OutlinedText::PlainText() const
+{
+    return QString::fromStdString(engine::StripMarkup(text.toStdString()));
+}
+
+Lettering OutlinedText::Fitted() const
+{
+    return {text, Style(), size()};
+}
+
+Sprites OutlinedText::Frame(ArtWindow& window)
+{
+    if (text.isEmpty())
+        return {};
+    const Lettering lettering = Fitted();
+    const double ratio = window.PixelRatio();
+    const QSizeF spare = size() - lettering.Size();
+    const double share = alignment == Qt::AlignHCenter ? 0.5 : alignment == Qt::AlignRight ? 1 : 0;
+
+    Raster raster = lettering.Paint(window.artwork, ratio);
+    raster.bounds.translate(QPointF((QPointF(spare.width() * share, spare.height() / 2) * ratio).toPoint()) / ratio);
+    return {{raster}};
+}
+
+void OutlinedText::componentComplete()
+{
+    SpriteItem::componentComplete();
+    Measure();
+}
+
+void OutlinedText::geometryChange(const QRectF& next, const QRectF& previous)
+{
+    SpriteItem::geometryChange(next, previous);
+    if (wraps && next.width() != previous.width())
+        Measure();
+}
+
+void OutlinedText::Measure()
+{
+    if (!isComponentComplete())
+        return;
+    // A wrapped text takes the width that it is given and asks only for a height.
+    const QSizeF natural = Lettering(text, Style(), {wraps ? width() : 0, 0}).Size();
+    setImplicitSize(wraps ? 0 : natural.width(), natural.height());
+    update();
+}
+}

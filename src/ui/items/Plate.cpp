@@ -1,0 +1,66 @@
+#include "ui/items/Plate.h"
+
+#include "ui/window/ArtWindow.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui
+{
+Plate::Plate(QQuickItem* parent) : SpriteItem(parent)
+{
+    connect(this, &Plate::changed, this, &QQuickItem::update);
+}
+
+Sprites Plate::Frame(ArtWindow& window)
+{
+    const double ratio = window.PixelRatio();
+    const QString key = QString::asprintf("plate %g %g %g %x %x %x %x %x %g %g %g", width(), height(), ratio,
+                                          color.rgba(), lipColor.rgba(), glossColor.rgba(), glowColor.rgba(),
+                                          outlineColor.rgba(), lip, outline, radius);
+    return Centred(window.artwork.Cached(key, [&] { return Paint(ratio); }), ratio);
+}
+
+QImage Plate::Paint(double pixelRatio) const
+{
+    QImage image = TransparentImage((size() * pixelRatio).toSize());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(image.width() / width(), image.height() / height());
+
+    const QRectF body = boundingRect().adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
+    const double corner = std::min({radius, body.width() / 2, body.height() / 2});
+    const auto rounded = [](const QRectF& box, double by)
+    {
+        QPainterPath path;
+        by = std::min(by, box.height() / 2);
+        path.addRoundedRect(box, by, by);
+        return path;
+    };
+
+    const QRectF face = body.adjusted(0, 0, 0, -lip);
+    QRadialGradient glow(face.center(), 0.62 * std::max(face.width(), face.height()));
+    glow.setStops({{0, glowColor}, {1, color}});
+    if (lip > 0)
+        painter.fillPath(rounded(body, corner), lipColor);
+    painter.fillPath(rounded(face, corner), glowColor.alpha() > 0 ? QBrush(glow) : QBrush(color));
+
+    if (glossColor.alpha() > 0)
+    {
+        painter.setOpacity(0.5);
+        painter.fillPath(
+            rounded({body.left() + 6, body.top() + 6, body.width() - 12, face.height() * 0.42}, corner - 6),
+            glossColor);
+        const QPointF start = body.topLeft() + QPointF(1, 1) * std::max(9.0, corner * 0.38);
+        QPainterPath glint(start + QPointF(0, 11));
+        glint.quadTo(start, start + QPointF(12, 0));
+        painter.setOpacity(0.85);
+        painter.strokePath(glint, QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
+        painter.setOpacity(1);
+    }
+    if (outline > 0)
+        painter.strokePath(rounded(body, corner), QPen(outlineColor, outline));
+    painter.end();
+    return image;
+}
+}

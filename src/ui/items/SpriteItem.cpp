@@ -1,0 +1,137 @@
+#include "ui/items/SpriteItem.h"
+
+#include "engine/core/Log.h"
+#include "ui/window/ArtWindow.h"
+
+#include <QSGImageNode>
+#include <QSGTexture>
+
+namespace ui
+{
+namespace
+{
+/// Keeps a pool of nodes and the textures that they show, and changes only what differs from the last frame. It is a
+/// transform node because the software renderer forgets where the children of a plain node are.
+class SpriteNodes : public QSGTransformNode
+{
+public:
+    ~SpriteNodes() override { Shrink(0); }
+
+    void Show(const Sprites& sprites, QQuickWindow& window)
+    {
+        ++frame;
+        Shrink(sprites.size());
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+        {
+            const Sprite& sprite = sprites[i];
+            const bool isNew = i == pool.size();
+            if (isNew)
+                pool.push_back({new QSGTransformNode, new QSGOpacityNode, window.createImageNode()});
+            const Chain& chain = pool[i];
+
+            if (QSGTexture* const texture = TextureOf(sprite.raster.image, window); chain.image->texture() != texture)
+            {
+                chain.image->setTexture(texture);
+                chain.image->setSourceRect({{}, QSizeF(texture->textureSize())});
+            }
+            if (chain.image->rect() != sprite.raster.bounds)
+                chain.image->setRect(sprite.raster.bounds);
+            if (const auto filter = sprite.isSmooth ? QSGTexture::Linear : QSGTexture::Nearest;
+                chain.image->filtering() != filter)
+                chain.image->setFiltering(filter);
+            if (const QMatrix4x4 matrix(sprite.transform); chain.transform->matrix() != matrix)
+                chain.transform->setMatrix(matrix);
+            chain.opacity->setOpacity(sprite.opacity);
+
+            if (isNew)
+            {
+                chain.opacity->appendChildNode(chain.image);
+                chain.transform->appendChildNode(chain.opacity);
+                appendChildNode(chain.transform);
+            }
+        }
+        // A picture that is out of sight for a moment, such as a blink, keeps its texture.
+        const std::uint64_t patience = sprites.size() > 1 ? 120 : 0;
+        std::erase_if(textures, [&](const auto& entry) { return frame - entry.second.lastFrame > patience; });
+    }
+
+private:
+    // Each node is owned by its parent.
+    struct Chain
+    {
+        QSGTransformNode* transform;
+        QSGOpacityNode* opacity;
+        QSGImageNode* image;
+    };
+
+    struct Texture
+    {
+        std::unique_ptr<QSGTexture> texture;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void Shrink(std::size_t count)
+    {
+        for (; pool.size() > count; pool.pop_back())
+            delete pool.back().transform;
+    }
+
+    QSGTexture* TextureOf(const QImage& image, QQuickWindow& window)
+    {
+        Texture& entry = textures[image.cacheKey()];
+        if (!entry.texture)
+            entry.texture.reset(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        entry.lastFrame = frame;
+        return entry.texture.get();
+    }
+
+    std::vector<Chain> pool;
+    std::unordered_map<qint64, Texture> textures;
+    std::uint64_t frame = 0;
+};
+}
+
+SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+Sprites SpriteItem::Centred(const QImage& image, double pixelRatio) const
+{
+    const QSizeF spare = size() * pixelRatio - QSizeF(image.size());
+    const QPointF corner(std::round(spare.width() / 2), std::round(spare.height() / 2));
+    return {{.raster = {image, {corner / pixelRatio, QSizeF(image.size()) / pixelRatio}}}};
+}
+
+void SpriteItem::geometryChange(const QRectF& next, const QRectF& previous)
+{
+    QQuickItem::geometryChange(next, previous);
+    if (next.size() != previous.size())
+        update();
+}
+
+QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    std::unique_ptr<SpriteNodes> nodes(static_cast<SpriteNodes*>(oldNode));
+    auto* const artWindow = qobject_cast<ArtWindow*>(window());
+    if (artWindow == nullptr || !isVisible() || size().isEmpty())
+        return nullptr;
+    if (!nodes)
+        nodes = std::make_unique<SpriteNodes>();
+    engine::RunGuarded([&] { nodes->Show(Frame(*artWindow), *artWindow); });
+    return nodes.release();
+}
+
+void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged)
+        update();
+    if (auto* const artWindow = change == ItemSceneChange ? qobject_cast<ArtWindow*>(data.window) : nullptr)
+    {
+        disconnect(artWindow, nullptr, this, nullptr);
+        connect(artWindow, &ArtWindow::scaleChanged, this, &QQuickItem::update);
+        Attach(*artWindow);
+    }
+}
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/art/Sprites.h"
+
+#include <QQuickItem>
+
+namespace ui
+{
+class ArtWindow;
+
+/// An item that is a list of sprites. They become image and transform nodes, which the OpenGL and the software backend
+/// both draw. Call `update` when the list has changed; it is asked for only while the item is visible.
+class SpriteItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit SpriteItem(QQuickItem* parent);
+
+protected:
+    virtual Sprites Frame(ArtWindow& window) = 0;
+    virtual void Attach(ArtWindow& /*window*/) {}
+
+    /// An image made for this window's pixel ratio, in the middle of the item.
+    Sprites Centred(const QImage& image, double pixelRatio) const;
+
+    void geometryChange(const QRectF& next, const QRectF& previous) override;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+};
+}

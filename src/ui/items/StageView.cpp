@@ -1,0 +1,30 @@
+#include "ui/items/StageView.h"
+
+#include "ui/window/ArtWindow.h"
+
+#include <QSGRendererInterface>
+
+namespace ui
+{
+Sprites StageView::Frame(ArtWindow& window)
+{
+    const double scale = height() / 720;
+    const bool isSoftware = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    Sprites sprites = painter->Frame(width() / scale, scale * window.effectiveDevicePixelRatio(), isSoftware);
+    for (Sprite& sprite : sprites)
+        sprite.transform *= QTransform::fromScale(scale, scale);
+    return sprites;
+}
+
+void StageView::Attach(ArtWindow& window)
+{
+    painter.emplace(window.artwork, window.stage);
+    connect(&window, &ArtWindow::advanced, this,
+            [this, &stage = window.stage]
+            {
+                setVisible(stage.isShown);
+                if (stage.isShown)
+                    update();
+            });
+}
+}

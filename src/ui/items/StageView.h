@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/art/StagePainter.h"
+#include "ui/items/SpriteItem.h"
+
+namespace ui
+{
+/// The world, filling the item's height. It is redrawn after every frame of the game, unless the stage is covered.
+class StageView : public SpriteItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit StageView(QQuickItem* parent = nullptr) : SpriteItem(parent) {}
+
+private:
+    Sprites Frame(ArtWindow& window) override;
+    void Attach(ArtWindow& window) override;
+
+    std::optional<StagePainter> painter;
+};
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Tomewalker
+
+// Keeps touches from whatever lies behind its parent.
+MouseArea {
+    anchors.fill: parent
+    onWheel: wheel => wheel.accepted = true
+}

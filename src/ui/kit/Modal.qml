@@ -1,0 +1,98 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tomewalker
+
+// A framed parchment over a shade that keeps every touch from what lies behind. It pops in when its widget is shown, and
+// its children fill the parchment. With a `close` widget it has a close button on its corner.
+Group {
+    id: root
+
+    default property alias content: content.data
+    property alias title: ribbon.text
+    property alias titleIcon: ribbon.icon
+    property Widget close
+    property real panelWidth: 1200
+    property real panelHeight: 654
+    readonly property real contentTop: title ? 50 : 30
+    readonly property real contentMargin: 30
+
+    anchors.fill: parent
+    onVisibleChanged: if (visible) entrance.restart()
+    Component.onCompleted: if (visible) entrance.restart()
+
+    Rectangle {
+        id: shade
+        parent: root
+        anchors.fill: parent
+        color: Theme.shade
+
+        Blocker {}
+    }
+    Item {
+        id: panel
+        parent: root
+        x: Math.round((root.width - width) / 2)
+        y: Math.round((root.height - height) / 2) + 13
+        width: root.panelWidth
+        height: root.panelHeight
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 30
+            color: Theme.frame
+            border { width: 4; color: Theme.ink }
+
+            Rectangle { x: 50; y: 7; width: parent.width - 100; height: 3; color: "#D69A5E" }
+            Rectangle { x: 50; y: parent.height - 11; width: parent.width - 100; height: 5; color: "#7F472E" }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 15
+            radius: 18
+            color: "#FCE9C2"
+            border { width: 3; color: Theme.ink }
+        }
+        Repeater {
+            model: 4
+
+            Picture {
+                required property int index
+
+                x: index === 0 || index === 3 ? -4 : panel.width - 50
+                y: index < 2 ? -4 : panel.height - 50
+                size: 54
+                rotation: 90 * index
+                source: "ui/corner"
+            }
+        }
+        Item {
+            id: content
+            anchors.fill: parent
+            anchors.margins: root.contentMargin
+            anchors.topMargin: root.contentTop
+        }
+        Ribbon {
+            id: ribbon
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -34
+            visible: text !== ""
+            maximumWidth: panel.width - 240
+        }
+        Button {
+            x: panel.width - 56
+            y: -38
+            visible: root.close !== null && root.close.shown
+            widget: root.close
+            text: ""
+            icon: "icons/close"
+            hue: Theme.Red
+            radius: 24
+        }
+    }
+    ParallelAnimation {
+        id: entrance
+
+        NumberAnimation { target: shade; property: "opacity"; from: 0; to: 1; duration: 120 }
+        NumberAnimation { target: panel; property: "scale"; from: 0.86; to: 1; duration: 180; easing.type: Easing.OutBack }
+    }
+}

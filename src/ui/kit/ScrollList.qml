@@ -1,0 +1,45 @@
+import QtQuick
+import Tomewalker
+
+// The rows of a shell::Rows, of which only the visible ones are made. A delegate declares `required property int index`,
+// takes `list.rowWidth` and `list.rowHeight` as its size, and `list.row(index)` as its widget.
+GridView {
+    id: root
+
+    required property Widget widget
+    property int columns: 1
+    property real rowHeight: 112
+    property real spacing: 8
+    readonly property bool scrolls: Math.ceil(widget.count / columns) * (rowHeight + spacing) - spacing > height
+    readonly property real rowWidth: cellWidth - spacing
+
+    function row(index: int): Widget {
+        return widget.row(index)
+    }
+
+    objectName: widget.name
+    visible: widget.shown
+    model: widget.count
+    cellWidth: Math.floor((width + (scrolls ? -16 : 0) + spacing) / columns)
+    cellHeight: rowHeight + spacing
+    // The view decides how many cells fit from its width, in which the last has no gap after it.
+    rightMargin: -spacing
+    bottomMargin: -spacing
+    cacheBuffer: 0
+    clip: true
+    interactive: scrolls
+    pixelAligned: true
+    boundsBehavior: Flickable.DragOverBounds
+    onVisibleChanged: positionViewAtBeginning()
+
+    Rectangle {
+        parent: root
+        visible: root.scrolls
+        x: root.width - width
+        y: Math.max(0, Math.min(root.visibleArea.yPosition * root.height, root.height - height))
+        width: 10
+        height: Math.max(root.visibleArea.heightRatio * root.height, 24)
+        radius: 5
+        color: Theme.frame
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Tomewalker
+
+// What lies over the world during play. The groups mirror those of shell::UIManager.
+Group {
+    id: root
+
+    Group {
+        id: main
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        widget: root.at("gameNormalUIHolderMain")
+
+        StatusDisplay {
+            anchors.fill: parent
+            widget: main.at("status")
+        }
+
+        // Everything that is running.
+        Flow {
+            x: 570
+            y: 62
+            width: parent.width - x - 100
+        }
+
+        Group {
+            anchors.fill: parent
+            widget: main.at("gameNormalUIHolder")
+
+            Group {
+                id: first
+                anchors.fill: parent
+                widget: main.at("gameNormalUIHolderFirst")
+
+                Column {
+                    y: 150
+
+                    HudButton { widget: first.at("leftArrow") }
+                    Group {
+                        width: leftButtons.width
+                        height: leftButtons.height
+                        widget: first.at("leftButtons")
+
+                        Plate {
+                            anchors.fill: parent
+                            outline: 0
+                            color: Qt.rgba(0, 0, 0, 55 / 255)
+                        }
+                        Column {
+                            id: leftButtons
+
+                        }
+                    }
+                }
+
+                // The right column.
+                Column {
+                    anchors.right: parent.right
+
+                }
+            }
+
+            Group {
+                id: second
+                anchors.fill: parent
+                widget: main.at("gameNormalUIHolderSecond")
+
+                Row {
+                    anchors.bottom: parent.bottom
+                    spacing: 4
+
+                    HudButton { widget: second.at("townButton"); icon: "icons/town"; caption: "Town" }
+                    HudButton { widget: second.at("caveButton"); icon: "icons/cave"; caption: "Cave" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/stage/Stage.h"
+#include "ui/art/FigurePainter.h"
+
+#include <QQuickView>
+
+namespace ui
+{
+/// A window whose items draw the game's art. They find here what they draw with, and the scale to draw at.
+class ArtWindow : public QQuickView
+{
+    Q_OBJECT
+    /// Screens are laid out on at least 1280x720 and scaled by this to fill the window.
+    Q_PROPERTY(double layoutScale READ LayoutScale NOTIFY scaleChanged)
+
+public:
+    explicit ArtWindow(engine::Stage& stage);
+
+    double LayoutScale() const;
+
+    /// Pixels of the screen to each unit of the layout.
+    double PixelRatio() const { return LayoutScale() * effectiveDevicePixelRatio(); }
+
+    engine::Stage& stage;
+    Artwork artwork;
+
+Q_SIGNALS:
+    void scaleChanged();
+    /// The game has run a frame.
+    void advanced();
+};
+}

@@ -1,0 +1,275 @@
+#include "drive/Driver.h"
+
+#include "state/record/Document.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <QDir>
+
+#include <charconv>
+#include <fstream>
+
+namespace tools
+{
+namespace
+{
+using Json = Driver::Json;
+
+constexpr double longestWait = 1e6;
+
+// Qt's handler is a plain function. A warning from QML or from drawing fails the command that caused it.
+std::string firstQtWarning;
+
+void NoteQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    fmt::print(stderr, "{}\n", message.toStdString());
+    const bool isAboutTheMachine = message.contains("XDG_RUNTIME_DIR") || message.contains("runtime directory") ||
+                                   message.contains("locale") || message.startsWith("This plugin does not support");
+    if (type != QtDebugMsg && type != QtInfoMsg && !isAboutTheMachine && firstQtWarning.empty())
+        firstQtWarning = message.toStdString();
+}
+
+template <class... Args>
+void Require(bool condition, fmt::format_string<Args...> format, Args&&... args)
+{
+    if (!condition)
+        throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+double Number(const std::string& word, double lowest = 0)
+{
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    Require(error == std::errc() && *end == '\0' && number >= lowest && number <= longestWait,
+            "\"{}\" is not a usable number", word);
+    return number;
+}
+
+/// A word that is not JSON is a text.
+Json ValueOf(const std::string& word)
+{
+    Json value = Json::parse(word, nullptr, false);
+    return value.is_discarded() ? Json(word) : value;
+}
+
+Json::json_pointer PointerTo(const std::string& path)
+{
+    return Json::json_pointer("/" + path);
+}
+
+bool Compare(const Json& actual, const std::string& comparison, const Json& wanted)
+{
+    const std::map<std::string, bool> results{{"==", actual == wanted}, {"!=", actual != wanted},
+                                              {"<", actual < wanted},   {"<=", actual <= wanted},
+                                              {">", actual > wanted},   {">=", actual >= wanted}};
+    Require(results.contains(comparison), "\"{}\" is not a comparison", comparison);
+    return results.at(comparison);
+}
+
+QString Text(const std::string& word)
+{
+    return QString::fromStdString(word);
+}
+}
+
+std::vector<std::string> SplitWords(std::string_view line)
+{
+    constexpr std::string_view blanks = " \t\r";
+    std::vector<std::string> words;
+    for (std::size_t at = 0; (at = line.find_first_not_of(blanks, at)) < line.size() && line[at] != '#';)
+    {
+        if (line[at] != '"')
+        {
+            const std::size_t end = line.find_first_of(blanks, at);
+            words.emplace_back(line.substr(at, end - at));
+            at = end;
+            continue;
+        }
+        std::string& word = words.emplace_back();
+        for (++at; at < line.size() && line[at] != '"'; ++at)
+            word += line[at] == '\\' && at + 1 < line.size() ? line[++at] : line[at];
+        Require(at++ < line.size(), "a quote is not closed");
+    }
+    return words;
+}
+
+Driver::Driver(GameRun::Settings runSettings) : settings(std::move(runSettings))
+{
+    qInstallMessageHandler(NoteQtMessage);
+    AddTouchCommands();
+    AddCheckCommands();
+    AddRunCommands();
+    run = std::make_unique<GameRun>(settings, animations);
+}
+
+Driver::~Driver() = default;
+
+Json Driver::Execute(std::string_view line, const std::string& folder)
+{
+    try
+    {
+        const Words words = SplitWords(line);
+        if (words.empty())
+            return nullptr;
+        const auto command = commands.find(words[0]);
+        Require(command != commands.end(), "there is no command \"{}\"", words[0]);
+        const std::string_view usage = command->second.usage;
+        const auto wanted = std::ranges::count(usage, ' ') + 1;
+        Require(usage.ends_with("...") ? std::ssize(words) >= wanted : std::ssize(words) == wanted, "usage: {}", usage);
+
+        Json answer{{"ok", true}};
+        scriptFolder = folder;
+        command->second.run(words, answer);
+        const std::string warning = std::exchange(firstQtWarning, {});
+        Require(warning.empty(), "Qt warned: {}", warning);
+        return answer;
+    }
+    catch (const std::exception& error)
+    {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+void Driver::Add(std::string_view usage, std::function<void(const Words&, Json&)> runCommand)
+{
+    commands.emplace(usage.substr(0, usage.find(' ')), Command{usage, std::move(runCommand)});
+}
+
+void Driver::AddTouchCommands()
+{
+    const auto reach = [this](const std::string& word) { return run->Screen().Reach(Text(word)); };
+
+    Add("tap X", [=, this](const Words& words, Json&) { run->Screen().Hold(reach(words[1]), 0); });
+    Add("hold X SECONDS",
+        [=, this](const Words& words, Json&) { run->Screen().Hold(reach(words[1]), Number(words[2])); });
+    Add("type X TEXT", [=, this](const Words& words, Json&) { run->Screen().Type(reach(words[1]), Text(words[2])); });
+    Add("drag X Y", [=, this](const Words& words, Json&)
+        { run->Screen().Drag(reach(words[1]), run->Screen().Find(Text(words[2])).box.center().toPoint()); });
+    Add("slide X FROM TO",
+        [=, this](const Words& words, Json&)
+        {
+            reach(words[1]);
+            const QRectF box = run->Screen().Find(Text(words[1])).box.adjusted(1, 0, -1, 0);
+            const auto along = [&box](const std::string& share)
+            { return QPointF(box.left() + box.width() * Number(share), box.center().y()).toPoint(); };
+            run->Screen().Drag(along(words[2]), along(words[3]));
+        });
+    Add("scroll LIST PIXELS",
+        [this](const Words& words, Json&) { run->Screen().Scroll(Text(words[1]), Number(words[2], -longestWait)); });
+}
+
+void Driver::AddCheckCommands()
+{
+    Add("look",
+        [this](const Words&, Json& answer)
+        {
+            Json& items = answer["items"] = Json::array();
+            for (const SeenItem& seen : run->Screen().Look())
+            {
+                const QRect box = seen.box.toRect();
+                items.push_back({{"name", seen.name.toStdString()},
+                                 {"text", seen.text.toStdString()},
+                                 {"x", box.x()},
+                                 {"y", box.y()},
+                                 {"w", box.width()},
+                                 {"h", box.height()},
+                                 {"tappable", seen.touchPoint.has_value()}});
+            }
+        });
+    Add("expect TEXT",
+        [this](const Words& words, Json&) { Require(IsShown(words[1]), "no text contains \"{}\"", words[1]); });
+    Add("absent X",
+        [this](const Words& words, Json&)
+        {
+            const auto items = run->Screen().Look();
+            const bool isNamed = std::ranges::find(items, Text(words[1]), &SeenItem::name) != items.end();
+            Require(!isNamed && !IsShown(words[1]), "\"{}\" is on the screen", words[1]);
+        });
+    Add("until TEXT SECONDS",
+        [this](const Words& words, Json&)
+        {
+            constexpr double glance = 0.5;
+            for (double left = Number(words[2]); !IsShown(words[1]); left -= glance)
+            {
+                Require(left > 0, "no text came to contain \"{}\"", words[1]);
+                run->Pass(glance);
+            }
+        });
+    Add("state", [this](const Words&, Json& answer) { answer["state"] = Record(); });
+    Add("assert PATH COMPARISON VALUE",
+        [this](const Words& words, Json&)
+        {
+            const Json actual = Record().at(PointerTo(words[1]));
+            Require(Compare(actual, words[2], ValueOf(words[3])), "{} is {}", words[1], actual.dump());
+        });
+    Add("shot FILE",
+        [this](const Words& words, Json&)
+        {
+            run->Screen().Draw();
+            Require(run->Screen().Window().grabWindow().save(Text(words[1]), "PNG"), "cannot write {}", words[1]);
+        });
+}
+
+void Driver::AddRunCommands()
+{
+    Add("wait SECONDS", [this](const Words& words, Json&) { run->Pass(Number(words[1])); });
+    Add("focus ON|OFF", [this](const Words& words, Json&) { run->device.onFocusChanged.Raise(words[1] == "on"); });
+    Add("set PATH VALUE", [this](const Words& words, Json&) { recordChanges.emplace_back(words[1], words[2]); });
+    Add("restart", [this](const Words&, Json&) { Restart(); });
+    Add("include FILE", [this](const Words& words, Json&)
+        { Include(QDir(Text(scriptFolder)).filePath(Text(words[1])).toStdString()); });
+    Add("kit", [this](const Words&, Json&) { run->ShowKitSheet(); });
+}
+
+bool Driver::IsShown(const std::string& text)
+{
+    return std::ranges::any_of(run->Screen().Look(),
+                               [&](const SeenItem& seen) { return seen.text.contains(Text(text)); });
+}
+
+Json Driver::Record() const
+{
+    Require(run->game.Scene() != nullptr, "there is no record before the login");
+    return Json::parse(state::ToDocument(run->game.core.stats.GetStats()));
+}
+
+void Driver::Restart()
+{
+    const auto changes = std::exchange(recordChanges, {});
+    Require(changes.empty() || run->game.Scene() != nullptr, "there is no record to set before the login");
+    const std::string file = run->game.core.saveGame.GetSavePath();
+    const state::AESManager cipher = run->game.core.cipher;
+    run.reset();
+
+    std::string failure;
+    try
+    {
+        if (!changes.empty())
+        {
+            platform::DiskFolder folder(settings.dataFolder);
+            Json record = Json::parse(cipher.DecryptStringFromBytes_Aes(folder.Read(file).value()));
+            for (const auto& [path, value] : changes)
+                record.at(PointerTo(path)) = ValueOf(value);
+            state::ReplaceFile(folder, file, cipher.EncryptStringToBytes_Aes(record.dump()));
+        }
+    }
+    catch (const std::exception& error)
+    {
+        failure = error.what();
+    }
+    run = std::make_unique<GameRun>(settings, animations);
+    Require(failure.empty(), "the record was not changed: {}", failure);
+}
+
+void Driver::Include(const std::string& path)
+{
+    std::ifstream file(path);
+    Require(file.good(), "cannot read {}", path);
+    const std::string folder = QFileInfo(Text(path)).path().toStdString();
+    int number = 1;
+    for (std::string line; std::getline(file, line); ++number)
+        if (const Json answer = Execute(line, folder); answer.contains("error"))
+            Require(false, "{}:{}: {}", path, number, answer["error"].get<std::string>());
+}
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Game.h"
+#include "drive/KitSheet.h"
+#include "drive/SteppedWindow.h"
+#include "headless/QuietDevice.h"
+#include "platform/ResourceContent.h"
+#include "platform/files/DiskFolder.h"
+#include "platform/online/QtHttpClient.h"
+#include "shell/sound/SilentAudio.h"
+
+namespace tools
+{
+/// One run of the game from its start to its quitting, in a stepped window.
+class GameRun
+{
+public:
+    struct Settings
+    {
+        std::string dataFolder;
+        QSize size{1280, 720};
+        app::Options options;
+    };
+
+    /// Throws if another game has the data folder.
+    GameRun(Settings settings, SteppedAnimations& animations);
+    /// Quits the game as closing its window does.
+    ~GameRun();
+
+    /// Requests under way are answered before time moves on.
+    void Pass(double seconds);
+
+    /// Replaces the game's screens with the sheet of the kit's controls.
+    void ShowKitSheet();
+
+    SteppedWindow& Screen() { return *screen; }
+
+    const Settings settings;
+    platform::ResourceContent content;
+    QuietDevice device;
+    shell::SilentAudio audio;
+    platform::DiskFolder folder;
+    platform::QtHttpClient http;
+    app::Game game;
+
+private:
+    void Open(std::unique_ptr<ui::GameWindow> window);
+
+    SteppedAnimations& animations;
+    std::optional<KitSheet> kitSheet;
+    std::optional<SteppedWindow> screen;
+};
+}

@@ -1,0 +1,129 @@
+#include "drive/SteppedWindow.h"
+
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+namespace tools
+{
+namespace
+{
+constexpr double oneFrame = 1.0 / 60;
+constexpr double settleSeconds = 0.25;
+constexpr int dragSteps = 10;
+
+std::runtime_error Failure(const QString& message)
+{
+    return std::runtime_error(message.toStdString());
+}
+
+std::optional<SeenItem> Topmost(const std::vector<SeenItem>& items, const QString& nameOrText, bool mustBeTappable)
+{
+    for (const auto member : {&SeenItem::name, &SeenItem::text})
+        for (auto item = items.rbegin(); item != items.rend(); ++item)
+            if ((*item).*member == nameOrText && (item->touchPoint || !mustBeTappable))
+                return *item;
+    return std::nullopt;
+}
+}
+
+SteppedAnimations::SteppedAnimations()
+{
+    install();
+    endless.setStartValue(0);
+    endless.setEndValue(1);
+    endless.setLoopCount(-1);
+    endless.start();
+    QCoreApplication::processEvents();
+}
+
+void SteppedAnimations::Advance(double seconds)
+{
+    // An animation that was just started joins in through a posted event, and a timer that is due fires through one.
+    QCoreApplication::sendPostedEvents();
+    time += seconds;
+    advance();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+SteppedWindow::SteppedWindow(std::unique_ptr<ui::GameWindow> newWindow, PassTime pass)
+    : window(std::move(newWindow)), pass(std::move(pass))
+{
+    if (window->status() != QQuickView::Ready)
+        throw Failure("The window's QML did not load.");
+    window->show();
+    window->requestActivate();
+    QCoreApplication::processEvents();
+}
+
+void SteppedWindow::Draw()
+{
+    Q_EMIT window->advanced();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window.get(), &request);
+}
+
+std::vector<SeenItem> SteppedWindow::Look()
+{
+    Draw();
+    return tools::Look(*window);
+}
+
+SeenItem SteppedWindow::Find(const QString& nameOrText)
+{
+    if (const auto item = Topmost(Look(), nameOrText, false))
+        return *item;
+    throw Failure(QString("\"%1\" is not on the screen").arg(nameOrText));
+}
+
+QPoint SteppedWindow::Reach(const QString& nameOrText)
+{
+    if (const auto item = Topmost(Look(), nameOrText, true))
+        return item->touchPoint->toPoint();
+    Find(nameOrText);
+    throw Failure(QString("\"%1\" cannot be tapped").arg(nameOrText));
+}
+
+void SteppedWindow::Hold(QPoint point, double seconds)
+{
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, point);
+    pass(std::max(seconds, oneFrame));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, point);
+    pass(settleSeconds);
+}
+
+void SteppedWindow::Drag(QPoint from, QPoint to)
+{
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= dragSteps; ++step)
+    {
+        pass(oneFrame);
+        QTest::mouseMove(window.get(), from + (to - from) * (static_cast<double>(step) / dragSteps));
+    }
+    // The finger rests before it lifts, so that a list does not fly on.
+    QTest::lastMouseTimestamp += 500;
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
+    pass(settleSeconds);
+}
+
+void SteppedWindow::Type(QPoint point, const QString& text)
+{
+    Hold(point, 0);
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    for (const char32_t character : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, window.get(), Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
+    pass(settleSeconds);
+}
+
+void SteppedWindow::Scroll(const QString& list, double pixels)
+{
+    QQuickItem& view = *Find(list).item;
+    if (!view.inherits("QQuickFlickable"))
+        throw Failure(QString("\"%1\" does not scroll").arg(list));
+    const double top = view.property("originY").toDouble();
+    const double range = std::max(view.property("contentHeight").toDouble() - view.height(), 0.0);
+    view.setProperty("contentY", std::clamp(view.property("contentY").toDouble() + pixels, top, top + range));
+    pass(settleSeconds);
+}
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "drive/Inspector.h"
+#include "ui/window/GameWindow.h"
+
+#include <QAnimationDriver>
+#include <QVariantAnimation>
+
+namespace tools
+{
+/// Makes QML's animations and timers follow game time. A process has one, made before any window.
+class SteppedAnimations : private QAnimationDriver
+{
+public:
+    SteppedAnimations();
+
+    void Advance(double seconds);
+
+private:
+    qint64 elapsed() const override { return qRound64(time * 1000); }
+
+    double time = 0;
+    // Qt ignores its driver while only timers are running.
+    QVariantAnimation endless;
+};
+
+/// The game's window off screen, with a finger and a keyboard. Time passes only through `pass`.
+class SteppedWindow
+{
+public:
+    /// Runs the game for that many seconds.
+    using PassTime = std::function<void(double seconds)>;
+
+    SteppedWindow(std::unique_ptr<ui::GameWindow> window, PassTime pass);
+
+    /// Brings layouts and pixels up to date.
+    void Draw();
+    std::vector<SeenItem> Look();
+
+    /// The topmost item of that name, or else with that text. Throws if there is none.
+    SeenItem Find(const QString& nameOrText);
+    /// Where a finger reaches it. Throws if none can.
+    QPoint Reach(const QString& nameOrText);
+
+    /// Each of these lets a quarter of a second pass afterwards, in which a panel that it opened has settled.
+    void Hold(QPoint point, double seconds);
+    void Drag(QPoint from, QPoint to);
+    void Type(QPoint point, const QString& text);
+    /// Moves a list by that many pixels, as far as it goes.
+    void Scroll(const QString& list, double pixels);
+
+    ui::GameWindow& Window() { return *window; }
+
+private:
+    std::unique_ptr<ui::GameWindow> window;
+    PassTime pass;
+};
+}
