@@ -8,11 +8,6 @@ namespace
 {
 constexpr auto damageBonusPerMerge = static_cast<double>(0.01f);
 
-bool CanMerge(const Item& first, const Item& second)
-{
-    return first.itemId == second.itemId && first.itemLevel == second.itemLevel && first.uid != second.uid;
-}
-
 InventorySlot& SlotAt(Stats& stats, ItemType type, int index)
 {
     return stats.Inventory(type).at(static_cast<std::size_t>(index));

@@ -13,6 +13,11 @@ std::string_view Name(ItemType type)
     return IsKnown(type) ? names[Index(type)] : "";
 }
 
+bool CanMerge(const Item& first, const Item& second)
+{
+    return first.itemId == second.itemId && first.itemLevel == second.itemLevel && first.uid != second.uid;
+}
+
 double MainBonus(const Item& item)
 {
     const double growth =

@@ -42,6 +42,9 @@ struct InventorySlot
 /// "Melee", "Armor" and so on.
 std::string_view Name(ItemType type);
 
+/// Whether two items of one kind are twins: alike in number and level, yet not the same item.
+bool CanMerge(const Item& first, const Item& second);
+
 /// The item's damage, armor or armor penetration at its level.
 double MainBonus(const Item& item);
 

@@ -1,0 +1,32 @@
+#include "economy/inventory/ItemCell.h"
+
+#include "economy/inventory/ItemTexts.h"
+#include "state/items/ItemIcons.h"
+
+namespace economy
+{
+void ItemCell::Draw(state::ItemType type, const std::optional<state::Item>& item)
+{
+    const bool isSkin = item && type == state::ItemType::Skin;
+    SetEnabled(item.has_value());
+    SetStars(item ? item->itemStars : 0);
+    SetIcon(item && !isSkin ? state::GetItemIcon(*item) : "");
+    SetText(item ? std::to_string(item->itemLevel) : "");
+    itemOrderText.SetText(item ? GetItemOrderString(*item) : "");
+    placeholder.SetIcon(GetKindIcon(type));
+    placeholder.Show(!item);
+    if (isSkin)
+        DrawSkinParts(*item);
+    else
+        skinParts.Resize(0);
+}
+
+void ItemCell::DrawSkinParts(const state::Item& skin)
+{
+    using enum state::ItemType;
+    constexpr std::array parts{Melee, Armor, Shield, Helmet};
+    skinParts.Resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        skinParts[i].SetIcon(state::GetItemIcon(parts.at(i), state::SkinLook(skin, parts.at(i))));
+}
+}

@@ -1,0 +1,38 @@
+#include "economy/inventory/SellConfirmation.h"
+
+#include "shell/sound/SoundManager.h"
+
+namespace economy
+{
+SellConfirmation::SellConfirmation(shell::Widget& parent, const std::string& name, shell::SoundManager& sound)
+    : sound(sound), background(parent, name, shell::Initially::Hidden),
+      confirmButton(background, name + "Confirm", {}, shell::ButtonColor::Red),
+      cancelButton(background, name + "Cancel", [this] { Cancel(); }, shell::ButtonColor::LightBlue)
+{
+    confirmButton.SetText("Sell");
+    cancelButton.SetText("Cancel");
+}
+
+void SellConfirmation::Open(const Offer& offer, std::function<void()> sell)
+{
+    sound.PlayScreenPopUpSound();
+    goods.SetIcon(offer.icon);
+    goods.SetStars(offer.stars);
+    goodsName.SetText(offer.name);
+    priceText.SetIcon(offer.currencyIcon);
+    priceText.SetText(offer.priceText);
+    confirmButton.OnTap(
+        [this, sell = std::move(sell)]
+        {
+            background.Hide();
+            sell();
+        });
+    background.Show();
+}
+
+void SellConfirmation::Cancel()
+{
+    sound.PlayButtonSound();
+    background.Hide();
+}
+}
