@@ -15,18 +15,6 @@ void ItemCell::Draw(state::ItemType type, const std::optional<state::Item>& item
     itemOrderText.SetText(item ? GetItemOrderString(*item) : "");
     placeholder.SetIcon(GetKindIcon(type));
     placeholder.Show(!item);
-    if (isSkin)
-        DrawSkinParts(*item);
-    else
-        skinParts.Resize(0);
-}
-
-void ItemCell::DrawSkinParts(const state::Item& skin)
-{
-    using enum state::ItemType;
-    constexpr std::array parts{Melee, Armor, Shield, Helmet};
-    skinParts.Resize(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        skinParts[i].SetIcon(state::GetItemIcon(parts.at(i), state::SkinLook(skin, parts.at(i))));
+    skinParts.ApplySkinIcons(isSkin ? &*item : nullptr);
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/widgets/Widgets.h"
+#include "shell/rewards/SkinParts.h"
 #include "state/record/Item.h"
 
 namespace economy
@@ -15,10 +15,8 @@ public:
     void Draw(state::ItemType type, const std::optional<state::Item>& item);
 
 private:
-    void DrawSkinParts(const state::Item& skin);
-
     shell::Picture placeholder{*this, "placeholder"};
     shell::Label itemOrderText{*this, "itemOrderText"};
-    shell::Rows<shell::Picture> skinParts{*this, "skinParts"};
+    shell::SkinParts skinParts{*this};
 };
 }

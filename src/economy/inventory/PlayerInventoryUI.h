@@ -13,8 +13,8 @@ class AnalyticsManager;
 
 namespace economy
 {
-/// The inventory screen. Its parts draw themselves from the hub; this class turns the pages and sees to it that one thing
-/// at most is chosen, and described in the panel that suits it.
+/// The inventory screen. Its parts draw themselves from the hub; this class turns the pages and sees to it that one
+/// thing at most is chosen, and described in the panel that suits it.
 class PlayerInventoryUI
 {
 public:

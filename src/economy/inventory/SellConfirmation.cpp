@@ -7,7 +7,8 @@ namespace economy
 SellConfirmation::SellConfirmation(shell::Widget& parent, const std::string& name, shell::SoundManager& sound)
     : sound(sound), background(parent, name, shell::Initially::Hidden),
       confirmButton(background, name + "Confirm", {}, shell::ButtonColor::Red),
-      cancelButton(background, name + "Cancel", [this] { Cancel(); }, shell::ButtonColor::LightBlue)
+      cancelButton(
+          background, name + "Cancel", [this] { Cancel(); }, shell::ButtonColor::LightBlue)
 {
     confirmButton.SetText("Sell");
     cancelButton.SetText("Cancel");
