@@ -253,9 +253,11 @@ TEST_F(Inventory, AChestGivesAnyGearOfItsTierAtTheUpgradedLevel)
     {
         Tap("useStone");
         for (const ItemType type : state::allItemTypes)
+        {
             for (const std::string& item : Held(type))
                 drawn.insert(fmt::format("{} {}", Name(type), item));
-        hub.ResetAllInventories();
+            hub.RemoveItem(test::OwnedItem(type, 1), 0);
+        }
     }
     EXPECT_EQ(hub.GetStone(Stone::Tier2Chest), 0);
     EXPECT_EQ(drawn.size(), 25);

@@ -8,7 +8,6 @@ namespace economy
 void ItemCell::Draw(state::ItemType type, const std::optional<state::Item>& item)
 {
     const bool isSkin = item && type == state::ItemType::Skin;
-    SetEnabled(item.has_value());
     SetStars(item ? item->itemStars : 0);
     SetIcon(item && !isSkin ? state::GetItemIcon(*item) : "");
     SetText(item ? std::to_string(item->itemLevel) : "");
