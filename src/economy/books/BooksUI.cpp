@@ -61,7 +61,7 @@ void BooksUI::ReadaPage(int book)
     context.stats.SetCoin(-price);
     context.stats.ReadaPage(book);
     context.sound.PlayButtonSound();
-    rows[book].cover.Pulse();
+    rows[book].Pulse();
     UpdateUI();
 }
 
@@ -125,6 +125,7 @@ void BooksUI::UpdateUI()
         row.button.SetText(Coins(price));
         row.button.SetColor(stats.GetCoin() >= price ? ButtonColor::Yellow : ButtonColor::LightGrey);
     }
+    coinText.SetText(Coins(stats.GetCoin()));
     offlineTimerText.SetText(
         fmt::format("Books generate income even while you are offline up to <color=green>{} hours.</color>",
                     engine::FormatFixed(stats.GetOfflineTimerMaxBooks() / secondsPerHour)));

@@ -54,6 +54,7 @@ private:
     shell::Panel mainBooksUI;
     shell::Button closeButton{mainBooksUI, "booksClose", [this] { CloseUI(); }};
     shell::Rows<BookTab> rows{mainBooksUI, "bookRows", [this](BookTab& row, int book) { SetUpRow(row, book); }};
+    shell::Label coinText{mainBooksUI, "booksCoinText"};
     shell::Label totalIncomePerSecondText{mainBooksUI, "totalIncomePerSecondText"};
     shell::Label totaBankCoinText{mainBooksUI, "totaBankCoinText"};
     shell::Button collectButton{mainBooksUI, "booksCollect", [this] { Collect(); }, shell::ButtonColor::Green};

@@ -49,6 +49,6 @@ void RewardMessages::Show(Reward reward)
     rewardNameText.SetText(GetRewardName(reward.type, stats));
     rewardAmountText.SetText(GetRewardAmountText(reward));
     rewardScreenBackground.Show();
-    picture.Pulse();
+    rewardScreenBackground.Pulse();
 }
 }

@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// One reward. A skin also shows its five parts.
+PrizeDialog {
+    id: root
+
+    readonly property Widget parts: at("skinParts")
+    readonly property real partsHeight: parts.count > 0 ? 96 : 0
+
+    function celebrate() {
+        prize.celebrate()
+        confetti.play()
+    }
+
+    panelHeight: 540 + partsHeight
+    prize.source: at("rewardPicture").icon
+    name.widget: at("rewardNameText")
+    amount.widget: at("rewardAmountText")
+    button.widget: at("rewardPopUpClose")
+    onPulsed: celebrate()
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 366
+        spacing: 10
+
+        Repeater {
+            model: root.parts.count
+
+            Frame {
+                required property int index
+
+                width: 88
+                height: 88
+                icon: root.parts.row(index).icon
+                stars: 3
+                showsStars: false
+            }
+        }
+    }
+    Confetti {
+        id: confetti
+        x: parent.width / 2
+        y: 140
+    }
+}
