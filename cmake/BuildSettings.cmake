@@ -37,6 +37,12 @@ set(TOMEWALKER_TEST_PLAYER_ID "TomewalkerLocalPlayer0000000000000000000001" CACH
 set(TOMEWALKER_STORE_LINK "" CACHE STRING "The game's store page")
 set(TOMEWALKER_CHAT_LINK "" CACHE STRING "The players' chat")
 
+# The built-in advertising service only names the unit in its log, and has no use for the test devices.
+set(TOMEWALKER_AD_UNIT_TEST "rewarded-test" CACHE STRING "Rewarded ad unit of the local and dev environments")
+set(TOMEWALKER_AD_UNIT_REAL "rewarded" CACHE STRING "Rewarded ad unit of the prod environment")
+set(TOMEWALKER_AD_TEST_DEVICE "" CACHE STRING "A developer's device, which gets test ads as the emulator does")
+set(TOMEWALKER_CONSENT_TEST_DEVICE "" CACHE STRING "Hashed id of the device on which the consent form is debugged")
+
 configure_file(${CMAKE_SOURCE_DIR}/src/app/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/app/BuildSettings.h @ONLY)
 add_library(build-settings INTERFACE)
 target_include_directories(build-settings INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/WorldFeatures.h"
+#include "economy/inventory/PlayerInventory.h"
+#include "economy/rewards/RewardGrant.h"
+#include "state/items/ItemDatabase.h"
 
 namespace app
 {
@@ -12,5 +15,8 @@ struct EconomyFeatures
     ShellFeatures& shell;
     WorldFeatures& world;
     shell::Context& context = shell.context;
+    state::ItemDatabase itemDatabase{context.stats};
+    economy::PlayerInventory playerInventory{context.stats};
+    economy::RewardGrant rewardGrant{context, itemDatabase, playerInventory, shell.rewardMessages};
 };
 }

@@ -21,6 +21,7 @@ Group {
         anchors.fill: parent
 
         LazyScreen { widget: root.at("rewardScreen"); layout: "RewardScreen" }
+        LazyScreen { widget: root.at("rewardPopUp"); layout: "RewardPopUp" }
         LazyScreen { widget: root.at("popUp"); layout: "PopUp" }
     }
 
@@ -29,5 +30,7 @@ Group {
         anchors.fill: parent
 
         LazyScreen { widget: root.at("loading"); layout: "LoadingCover" }
+        LazyScreen { widget: root.at("consent"); layout: "ConsentForm" }
+        LazyScreen { widget: root.at("adCard"); layout: "AdCard" }
     }
 }

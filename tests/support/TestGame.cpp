@@ -22,6 +22,7 @@ TestGame::TestGame(const std::function<void(state::Stats&)>& prepare, std::uint6
     if (!isAdopted)
         throw std::invalid_argument("The prepared record is unsound.");
     game.core.saveGame.SetCanSave(true);
+    folder.files["adconsent.txt"] = "accepted";
     game.LoadGameScene();
 }
 

@@ -9,8 +9,8 @@
 
 namespace test
 {
-/// The whole game without a window, a disk or a network, already past the login. Widgets are named as in
-/// `shell::Widget::Find`. Include app/GameScene.h to reach a feature through `Scene()`.
+/// The whole game without a window, a disk or a network, already past the login and the consent form. Widgets are named
+/// as in `shell::Widget::Find`. Include app/GameScene.h to reach a feature through `Scene()`.
 struct TestGame
 {
     /// `prepare` may change the record first. It gets a new player's, migrated and with the tutorial behind it.

@@ -141,6 +141,13 @@ void Driver::AddTouchCommands()
     const auto reach = [this](const std::string& word) { return run->Screen().Reach(Text(word)); };
 
     Add("tap X", [=, this](const Words& words, Json&) { run->Screen().Hold(reach(words[1]), 0); });
+    Add("dismiss X",
+        [=, this](const Words& words, Json&)
+        {
+            const auto items = run->Screen().Look();
+            if (std::ranges::find(items, Text(words[1]), &SeenItem::name) != items.end())
+                run->Screen().Hold(reach(words[1]), 0);
+        });
     Add("hold X SECONDS",
         [=, this](const Words& words, Json&) { run->Screen().Hold(reach(words[1]), Number(words[2])); });
     Add("type X TEXT", [=, this](const Words& words, Json&) { run->Screen().Type(reach(words[1]), Text(words[2])); });

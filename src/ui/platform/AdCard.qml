@@ -1,4 +1,5 @@
 import QtQuick
+import Tomewalker
 
 // The game's own ad, which takes the whole screen.
 Group {

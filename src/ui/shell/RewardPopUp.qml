@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tomewalker
 
 // One reward. A skin also shows its five parts.
 PrizeDialog {
