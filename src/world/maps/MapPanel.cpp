@@ -18,9 +18,9 @@ int TierNumber(MapTier tier)
 
 std::vector<shell::Tabs::Tab> TabsOf(MapTier tier)
 {
-    std::vector<shell::Tabs::Tab> tabs{{"Maps", "icons/map"}};
+    std::vector<shell::Tabs::Tab> tabs{{"<sprite=0>Maps", "icons/map"}};
     if (tier == MapTier::One)
-        tabs.push_back({"Dungeons", "icons/dungeon"});
+        tabs.push_back({"<sprite=0>Dungeons", "icons/dungeon"});
     return tabs;
 }
 }
@@ -37,8 +37,7 @@ MapPanel::MapPanel(shell::Context& context, shell::Widget& teleportPanel, const 
     : mapBackground(context.root, fmt::format("mapsTier{}", TierNumber(tier)), shell::Initially::Hidden),
       context(context), tier(tier),
       openButton(
-          teleportPanel, fmt::format("mapsTier{}Button", TierNumber(tier)), [this] { OpenMapBackground(); },
-          std::array{ButtonColor::LightBlue, ButtonColor::Orange, ButtonColor::Purple}.at(engine::Index(tier))),
+          teleportPanel, fmt::format("mapsTier{}Button", TierNumber(tier)), [this] { OpenMapBackground(); }),
       tabs(mapBackground, "tabs", TabsOf(tier), ButtonColor::LightBlue, [this](int tab) { ChooseMapUI(tab); })
 {
     title.SetText(fmt::format("Tier {} Maps", TierNumber(tier)));

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/items/SpriteItem.h"
+
+namespace ui
+{
+/// A still picture of a landscape with rounded corners, cut off just below the ground.
+class LandscapeView : public SpriteItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString landscape MEMBER landscape NOTIFY changed)
+    Q_PROPERTY(QString mood MEMBER mood NOTIFY changed)
+
+public:
+    explicit LandscapeView(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Sprites Frame(ArtWindow& window) override;
+    QImage Paint(ArtWindow& window, QSize pixels) const;
+
+    QString landscape;
+    QString mood = "day";
+    QImage picture;
+};
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Tomewalker
+
+// What the buildings offer.
+Group {
+    id: root
+
+    BuildingPanel {
+        widget: root.at("mainBuilding")
+
+    }
+    BuildingPanel {
+        widget: root.at("potionsBuilding")
+
+    }
+    BuildingPanel {
+        widget: root.at("petsBuilding")
+
+    }
+    BuildingPanel {
+        widget: root.at("arenaBuilding")
+
+    }
+    BuildingPanel {
+        widget: root.at("teleportBuilding")
+
+        BuildingButton { widget: root.at("mapsTier1Button"); icon: "icons/teleport"; caption: "Tier 1"; hue: Theme.LightBlue }
+        BuildingButton { widget: root.at("mapsTier2Button"); icon: "icons/teleport"; caption: "Tier 2"; hue: Theme.Orange }
+        BuildingButton { widget: root.at("mapsTier3Button"); icon: "icons/teleport"; caption: "Tier 3"; hue: Theme.Purple }
+    }
+}

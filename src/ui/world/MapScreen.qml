@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tomewalker
+
+// The maps of one tier and, where it has a second tab, the dungeons.
+Modal {
+    id: root
+
+    readonly property real gap: 8
+
+    title: at("title").text
+    close: at("close")
+
+    Tabs {
+        id: tabs
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 300 * widget.count
+        height: 72
+        widget: root.at("tabs")
+    }
+    Item {
+        id: page
+        anchors.fill: parent
+        anchors.topMargin: tabs.height + root.gap
+
+        Grid {
+            visible: tabs.chosen === 0
+            columns: 4
+            spacing: root.gap
+
+            Repeater {
+                model: root.at("mapList").count
+
+                MapCard {
+                    required property int index
+
+                    width: Math.floor((page.width - 3 * root.gap) / 4)
+                    height: Math.floor((page.height - root.gap) / 2)
+                    widget: root.at("mapList").row(index)
+                }
+            }
+        }
+        Row {
+            visible: tabs.chosen === 1
+            spacing: root.gap
+
+            Repeater {
+                model: tabs.widget.count > 1 ? root.at("dungeonList").count : 0
+
+                DungeonCard {
+                    required property int index
+
+                    width: Math.floor((page.width - 2 * root.gap) / 3)
+                    height: page.height
+                    widget: root.at("dungeonList").row(index)
+                }
+            }
+        }
+        Group {
+            id: locked
+            anchors.fill: parent
+            widget: root.at("tierLocked")
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 18
+                color: "#D02A1B38"
+
+                Blocker {}
+            }
+            Picture {
+                id: lock
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -40
+                size: 150
+                source: "icons/lock"
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: lock.bottom
+                anchors.topMargin: 14
+                text: locked.widget.text
+                size: 36
+            }
+        }
+    }
+}
