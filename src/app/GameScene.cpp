@@ -5,6 +5,6 @@ namespace app
 // What must wait until every floor stands and listens starts here.
 GameScene::GameScene(Core& core) : shell(core)
 {
-    core.stage.SetBackdrop({"town"});
+    world.Start();
 }
 }

@@ -2,5 +2,5 @@
 
 namespace app
 {
-WorldFeatures::WorldFeatures(ShellFeatures& shell) : shell(shell) {}
+WorldFeatures::WorldFeatures(ShellFeatures& shell) : World(shell.context, shell.music), shell(shell) {}
 }

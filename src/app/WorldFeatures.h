@@ -1,15 +1,15 @@
 #pragma once
 
 #include "app/ShellFeatures.h"
+#include "world/World.h"
 
 namespace app
 {
 /// The world floor of the game scene. Its constructor wires the floors below to it.
-struct WorldFeatures
+struct WorldFeatures : world::World
 {
     explicit WorldFeatures(ShellFeatures& shell);
 
     ShellFeatures& shell;
-    shell::Context& context = shell.context;
 };
 }

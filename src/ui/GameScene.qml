@@ -5,16 +5,41 @@ import Tomewalker
 Group {
     id: root
 
+    WalkArea { width: root.width / 2; height: root.height; widget: root.at("walkLeft") }
+    WalkArea { x: root.width / 2; width: root.width / 2; height: root.height; widget: root.at("walkRight") }
+    ScreenGlow { widget: root.at("levelUpBackground") }
+    ScreenGlow { widget: root.at("bonusCollectedBackground"); color: Theme.lime }
+    Announcements { anchors.fill: parent; widget: root.widget }
+    Buildings { y: Math.round(root.height * 0.31); width: root.width; widget: root.at("buildings") }
+
     Hud {
         anchors.fill: parent
         widget: root.at("hud")
+    }
+
+    Item {
+        anchors.fill: parent
+
+        LazyScreen { widget: root.at("tutorial"); layout: "Tutorial" }
+        LazyScreen { widget: root.at("townHint"); layout: "TownHint" }
     }
 
     // Screens and their dialogs.
     Item {
         anchors.fill: parent
 
+        LazyScreen { widget: root.at("skipTutorial"); layout: "SkipTutorial" }
+        LazyScreen { widget: root.at("autoHunt"); layout: "AutoHunt" }
+        LazyScreen { widget: root.at("mapBonusInfo"); layout: "MapBonusInfo" }
+        LazyScreen { widget: root.at("goTown"); layout: "GoTown" }
+        LazyScreen { widget: root.at("mapsTier1"); layout: "MapScreen" }
+        LazyScreen { widget: root.at("mapsTier2"); layout: "MapScreen" }
+        LazyScreen { widget: root.at("mapsTier3"); layout: "MapScreen" }
+        LazyScreen { widget: root.at("dungeonInfo"); layout: "DungeonInfo" }
+        LazyScreen { widget: root.at("death"); layout: "DeathScreen" }
     }
+
+    MapLoading { widget: root.at("mapLoading") }
 
     // What may interrupt any screen.
     Item {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tomewalker
 
@@ -16,11 +17,33 @@ Group {
             widget: main.at("status")
         }
 
+        MapBonus {
+            x: Math.max(470, Math.round((parent.width - width) / 2))
+            widget: main.at("mapBonus")
+        }
+        SkillBar {
+            id: skillBar
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            widget: main.at("skillBar")
+            hint: main.at("noEnemy")
+        }
+
         // Everything that is running.
         Flow {
             x: 570
             y: 62
             width: parent.width - x - 100
+
+            Repeater {
+                model: main.at("skillEffects").count
+
+                EffectIcon {
+                    required property int index
+
+                    widget: main.at("skillEffects").row(index)
+                }
+            }
         }
 
         Group {
@@ -51,6 +74,12 @@ Group {
 
                         }
                     }
+                }
+
+                AutoHuntButton {
+                    x: skillBar.x - width - 10
+                    anchors.bottom: parent.bottom
+                    widget: first.at("autoHuntButton")
                 }
 
                 // The right column.

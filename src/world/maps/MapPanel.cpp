@@ -36,8 +36,7 @@ std::string GetMapNames(MapPlace place)
 MapPanel::MapPanel(shell::Context& context, shell::Widget& teleportPanel, const EnemyCatalogue& catalogue, MapTier tier)
     : mapBackground(context.root, fmt::format("mapsTier{}", TierNumber(tier)), shell::Initially::Hidden),
       context(context), tier(tier),
-      openButton(
-          teleportPanel, fmt::format("mapsTier{}Button", TierNumber(tier)), [this] { OpenMapBackground(); }),
+      openButton(teleportPanel, fmt::format("mapsTier{}Button", TierNumber(tier)), [this] { OpenMapBackground(); }),
       tabs(mapBackground, "tabs", TabsOf(tier), ButtonColor::LightBlue, [this](int tab) { ChooseMapUI(tab); })
 {
     title.SetText(fmt::format("Tier {} Maps", TierNumber(tier)));
