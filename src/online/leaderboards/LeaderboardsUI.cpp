@@ -173,7 +173,8 @@ void LeaderboardsUI::OpenScreen(int screen)
 
 void LeaderboardsUI::InstantiateLeaderboard(const Board& board, const net::LeaderboardData& data)
 {
-    ownRow.SetRank(data.user ? data.user->playerRank : noRank);
+    const int ownRank = data.user ? data.user->playerRank : noRank;
+    ownRow.SetRank(ownRank);
     if (data.user)
     {
         ownRow.SetEntry(board, data.user->username, data.user->score);
@@ -189,6 +190,7 @@ void LeaderboardsUI::InstantiateLeaderboard(const Board& board, const net::Leade
     {
         LeaderboardTab& row = rows[i];
         row.SetRank(i + 1);
+        row.ownMark.Show(i + 1 == ownRank);
         if (i < std::ssize(data.allUsers))
         {
             row.SetEntry(board, data.allUsers[i].username, data.allUsers[i].score);

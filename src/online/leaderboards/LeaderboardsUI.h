@@ -43,6 +43,7 @@ private:
         void SetRank(int rank);
         void SetEntry(const Board& board, std::string_view username, double score);
 
+        shell::Panel ownMark{*this, "ownMark"};
         shell::Picture rankIcon{*this, "rankIcon"};
         shell::Label rankText{*this, "rankText"};
         shell::Label usernameText{*this, "usernameText"};

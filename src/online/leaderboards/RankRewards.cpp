@@ -10,8 +10,6 @@ namespace
 {
 constexpr std::array rewardedBoards{net::LeaderboardType::soloboss, net::LeaderboardType::daily,
                                     net::LeaderboardType::arena};
-constexpr engine::Color chosenTextColor{0xFFFFFF};
-constexpr engine::Color otherTextColor{0x4AACF7};
 
 const Board& RewardedBoard(std::size_t screen)
 {
@@ -30,7 +28,7 @@ std::vector<shell::Tabs::Tab> RewardTabs()
 
 RankRewards::RankRewards(shell::Widget& root, shell::SoundManager& sound)
     : sound(sound), rewardsInfoBackground(root, "rankRewards", shell::Initially::Hidden),
-      tabs(rewardsInfoBackground, "prizeTabs", RewardTabs(), shell::ButtonColor::LightBlue,
+      tabs(rewardsInfoBackground, "prizeTabs", RewardTabs(),
            [this](int screen) { OpenRewardsScreen(screen); })
 {
 }
@@ -52,8 +50,6 @@ void RankRewards::OpenRewardsScreen(int screen)
 {
     sound.PlayButtonSound();
     tabs.Choose(screen);
-    for (int i = 0; i < tabs.Count(); ++i)
-        tabs[i].SetTextColor(i == screen ? chosenTextColor : otherTextColor);
     InstantiateRewardsScreen(*RewardedBoard(screen).contest);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/rewards/SkinParts.h"
+#include "shell/widgets/UnderlinedTabs.h"
 
 namespace shell
 {
@@ -38,7 +39,7 @@ private:
     shell::SoundManager& sound;
 
     shell::Panel rewardsInfoBackground;
-    shell::Tabs tabs;
+    shell::UnderlinedTabs tabs;
     shell::Rows<RewardsTab> rows{rewardsInfoBackground, "prizes"};
     shell::Button closeButton{rewardsInfoBackground, "rankRewardsClose", [this] { CloseRewardsUI(); }};
 };
