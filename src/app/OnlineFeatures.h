@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/EconomyFeatures.h"
+#include "online/inbox/RewardInbox.h"
+#include "online/leaderboards/LeaderboardsUI.h"
+#include "online/leaderboards/RequestTimers.h"
+#include "online/username/UsernameScreen.h"
 
 namespace app
 {
@@ -13,5 +17,9 @@ struct OnlineFeatures
     WorldFeatures& world;
     EconomyFeatures& economy;
     shell::Context& context = shell.context;
+    online::RewardInbox inbox{context, shell.analytics, economy.playerInventory, economy.rewardGrant};
+    online::UsernameScreen usernameScreen{context};
+    online::RequestTimers requestTimers{context.loop, context.stats, context.api};
+    online::LeaderboardsUI leaderboards{context, shell.analytics, usernameScreen, requestTimers};
 };
 }

@@ -37,6 +37,10 @@ Group {
         LazyScreen { widget: root.at("mapsTier3"); layout: "MapScreen" }
         LazyScreen { widget: root.at("dungeonInfo"); layout: "DungeonInfo" }
         LazyScreen { widget: root.at("death"); layout: "DeathScreen" }
+        LazyScreen { widget: root.at("inbox"); layout: "Inbox" }
+        LazyScreen { widget: root.at("usernameDialog"); layout: "UsernameDialog" }
+        LazyScreen { widget: root.at("leaderboards"); layout: "Leaderboards" }
+        LazyScreen { widget: root.at("rankRewards"); layout: "RankRewards" }
     }
 
     MapLoading { widget: root.at("mapLoading") }

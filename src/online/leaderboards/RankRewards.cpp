@@ -28,8 +28,7 @@ std::vector<shell::Tabs::Tab> RewardTabs()
 
 RankRewards::RankRewards(shell::Widget& root, shell::SoundManager& sound)
     : sound(sound), rewardsInfoBackground(root, "rankRewards", shell::Initially::Hidden),
-      tabs(rewardsInfoBackground, "prizeTabs", RewardTabs(),
-           [this](int screen) { OpenRewardsScreen(screen); })
+      tabs(rewardsInfoBackground, "prizeTabs", RewardTabs(), [this](int screen) { OpenRewardsScreen(screen); })
 {
 }
 

@@ -72,6 +72,12 @@ Group {
                         Column {
                             id: leftButtons
 
+                            HudButton { widget: first.at("leaderboardsButton") }
+                            HudButton {
+                                widget: first.at("inboxButton")
+
+                                Dot { widget: first.at("inboxDot") }
+                            }
                         }
                     }
                 }

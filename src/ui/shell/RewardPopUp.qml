@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tomewalker
 
@@ -21,24 +20,10 @@ PrizeDialog {
     button.widget: at("rewardPopUpClose")
     onPulsed: celebrate()
 
-    Row {
+    SkinParts {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 366
-        spacing: 10
-
-        Repeater {
-            model: root.parts.count
-
-            Frame {
-                required property int index
-
-                width: 88
-                height: 88
-                icon: root.parts.row(index).icon
-                stars: 3
-                showsStars: false
-            }
-        }
+        widget: root.parts
     }
     Confetti {
         id: confetti
