@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/gemshop/GemBalance.h"
 #include "engine/core/Owner.h"
 #include "shell/widgets/UnderlinedTabs.h"
 
@@ -62,6 +63,7 @@ private:
 
     shell::Panel shopScreen;
     shell::Button closeButton{shopScreen, "shopClose", [this] { CloseShop(); }};
+    GemBalance gemBalance{context, shopScreen};
     shell::UnderlinedTabs tabs;
     shell::Rows<Card> keys{shopScreen, "keys"};
     shell::Rows<Card> tickets{shopScreen, "tickets"};

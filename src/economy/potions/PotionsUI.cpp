@@ -165,6 +165,7 @@ void PotionsUI::UpgradePotion(PotionId id)
     analytics.Aggregate(Nth(shell::Counter::damagePotionUpgraded, id));
     context.sound.PlayButtonSound();
     context.sound.PlaySkillOpenSound();
+    upgradeRows[Index(id)].Pulse();
     UpdatePotionsUI();
     UpdatePotionUpgradeUI();
 }

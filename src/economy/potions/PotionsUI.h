@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/gemshop/GemBalance.h"
 #include "economy/potions/PotionsUpIcons.h"
 #include "state/record/Ids.h"
 
@@ -64,6 +65,7 @@ private:
 
     shell::Panel potionsUI;
     shell::Button closeButton{potionsUI, "potionsClose", [this] { ClosePotionsUI(); }};
+    GemBalance gemBalance{context, potionsUI};
     shell::Tabs tabs;
     shell::Rows<Row> buyRows{potionsUI, "potions"};
     shell::Button buyAllButton{potionsUI, "buyAllPotions", [this] { BuyAllPotionsButton(); }};

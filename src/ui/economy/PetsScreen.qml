@@ -1,0 +1,122 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+Group {
+    id: root
+
+    anchors.fill: parent
+
+    Modal {
+        title: "Pets"
+        close: root.at("petsClose")
+
+        Inset {
+            id: nest
+            width: 220
+            height: parent.height
+
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 28
+                spacing: 22
+
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 170
+                    source: "icons/egg"
+                }
+                Well {
+                    width: parent.width
+                    height: 56
+                    widget: root.at("eggsCounterText")
+                    icon: "icons/stone-5"
+                    size: 30
+                }
+                Paragraph {
+                    text: "Dungeon bosses guard the eggs that hatch and raise your pets."
+                    size: 24
+                }
+            }
+        }
+        // Not a ScrollList, because each row is as high as its pet has bonuses.
+        ListView {
+            id: list
+
+            readonly property Widget widget: root.at("pets")
+
+            anchors.fill: parent
+            anchors.leftMargin: nest.width + 14
+            objectName: widget.name
+            model: widget.count
+            spacing: 8
+            clip: true
+            pixelAligned: true
+            onVisibleChanged: positionViewAtBeginning()
+
+            delegate: ListRow {
+                id: row
+
+                required property int index
+
+                width: list.width
+                height: description.implicitHeight + title.height + 22
+                widget: list.widget.row(index)
+                cell.icon: widget.icon
+                cell.stars: lock.visible ? 0 : 1 + index / 2
+                title.widget: at("nameText")
+                description.widget: at("descriptionText")
+
+                Picture {
+                    id: lock
+                    parent: row.cell
+                    anchors { right: parent.right; bottom: parent.bottom; margins: -6 }
+                    size: 44
+                    widget: row.at("lock")
+                    source: "icons/lock"
+                }
+                LabelledPriceButton {
+                    width: 200
+                    widget: row.at("buy")
+                    icon: "icons/stone-5"
+                }
+            }
+        }
+    }
+    Confirmation {
+        widget: root.at("petsConfirm")
+        picture.source: at("question").icon
+        message.widget: at("question")
+        yes.widget: at("yes")
+        yes.caption: at("yes").text
+        yes.text: at("priceText").text
+        yes.icon: "icons/stone-5"
+        no.widget: at("no")
+    }
+    Modal {
+        widget: root.at("petUpgrade")
+        title: root.at("petNameText").text
+        panelWidth: 720
+        panelHeight: 540
+
+        Showcase {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30
+            width: 300
+            height: 300
+        }
+        FigureView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            width: 300
+            height: 250
+            widget: root.at("petPortrait")
+            clipName: "Side_Idle"
+        }
+        Button {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            widget: root.at("petUpgradeClose")
+            text: "OK"
+        }
+    }
+}
