@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tomewalker
 
 // An icon for each row of a list of running effects, placed by the positioner around it.
 Repeater {

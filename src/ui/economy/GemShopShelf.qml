@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tomewalker
 
 // One page of the gem shop: a card for each good.
 Group {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tomewalker
 
 // The piggy bank on the HUD, with what it holds as its caption.
 HudButton {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tomewalker
 
 // A banner for each text that the widget posts. One kill can complete several quests, so they stack.
 Group {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tomewalker
 
 // The buttons of a shell::Tabs one below the other, each with its icon and its text. The chosen one is underlined.
 Group {
