@@ -15,7 +15,7 @@ struct Potions : testing::Test, test::ServicesFixture
 {
     Potions() { potions.OpenPotionsUI(); }
 
-    economy::PotionsUI potions{context, analytics};
+    economy::PotionsUI potions{context, analytics, root};
     state::Potion& damagePotion = hub.GetPotion(PotionId::Damage);
 };
 
@@ -102,7 +102,7 @@ struct Pets : testing::Test, test::ServicesFixture
 {
     engine::Body hero;
     economy::PetsOnScreen followers{context, hero};
-    economy::PetsUI pets{context, analytics};
+    economy::PetsUI pets{context, analytics, root};
     int& eggs = stats.stonesList[engine::Index(Stone::Egg)];
 };
 

@@ -26,14 +26,17 @@ PetsOnScreen::PetsOnScreen(shell::Context& context, const engine::Body& player)
 
 void PetsOnScreen::CheckPets()
 {
-    int place = 0;
     for (const state::PetId id : state::allPets)
-    {
-        PetFollow& pet = pets.at(engine::Index(id));
-        pet.body.isActive = stats.GetPet(id).isPetOpen;
+        pets.at(engine::Index(id)).body.isActive = stats.GetPet(id).isPetOpen;
+    ResetPos();
+}
+
+void PetsOnScreen::ResetPos()
+{
+    int place = 0;
+    for (PetFollow& pet : pets)
         if (pet.body.isActive)
             pet.ResetPos(GetStoppingDistance(place++));
-    }
 }
 
 void PetsOnScreen::DeactivatePetsOnArenaEntrance()

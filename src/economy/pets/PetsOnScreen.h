@@ -29,6 +29,8 @@ public:
     /// Shows the owned pets and lines them up behind the hero.
     void CheckPets();
     void DeactivatePetsOnArenaEntrance();
+    /// Lines up those that are shown, for when the hero has been put somewhere else.
+    void ResetPos();
 
     const engine::Body& GetBody(state::PetId id) const { return pets.at(engine::Index(id)).body; }
 

@@ -16,7 +16,8 @@ namespace economy
 class PetsUI
 {
 public:
-    PetsUI(shell::Context& context, shell::AnalyticsManager& analytics);
+    /// Its button goes into the panel of its `building`.
+    PetsUI(shell::Context& context, shell::AnalyticsManager& analytics, shell::Widget& building);
 
     void OpenPetUI();
     void ClosePetUI();
@@ -45,6 +46,7 @@ private:
     shell::Context& context;
     shell::AnalyticsManager& analytics;
 
+    shell::Button openButton;
     shell::Panel petsUIBackground;
     shell::Button closeButton{petsUIBackground, "petsClose", [this] { ClosePetUI(); }};
     shell::Label eggsCounterText{petsUIBackground, "eggsCounterText"};

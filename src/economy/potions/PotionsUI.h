@@ -17,7 +17,8 @@ namespace economy
 class PotionsUI
 {
 public:
-    PotionsUI(shell::Context& context, shell::AnalyticsManager& analytics);
+    /// Its button goes into the panel of its `building`.
+    PotionsUI(shell::Context& context, shell::AnalyticsManager& analytics, shell::Widget& building);
 
     void OpenPotionsUI();
     void ClosePotionsUI();
@@ -63,6 +64,7 @@ private:
     shell::AnalyticsManager& analytics;
     PotionsUpIcons upIcons;
 
+    shell::Button openButton;
     shell::Panel potionsUI;
     shell::Button closeButton{potionsUI, "potionsClose", [this] { ClosePotionsUI(); }};
     GemBalance gemBalance{context, potionsUI};
