@@ -2,5 +2,8 @@
 
 namespace app
 {
-EconomyFeatures::EconomyFeatures(ShellFeatures& shell, WorldFeatures& world) : shell(shell), world(world) {}
+EconomyFeatures::EconomyFeatures(ShellFeatures& shell, WorldFeatures& world) : shell(shell), world(world)
+{
+    rewardGrant.onArenaTicketsGranted.Subscribe([this](int amount) { gemShop.AddArenaTicketAsReward(amount); });
+}
 }

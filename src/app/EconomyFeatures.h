@@ -1,7 +1,15 @@
 #pragma once
 
 #include "app/WorldFeatures.h"
+#include "economy/gemshop/BoostsUpIcons.h"
+#include "economy/gemshop/GemShop.h"
+#include "economy/gemshop/GemShopScreen.h"
+#include "economy/gifts/CouponLogic.h"
+#include "economy/gifts/FreeGemsByLevel.h"
 #include "economy/inventory/PlayerInventory.h"
+#include "economy/piggybank/PiggyBank.h"
+#include "economy/quests/QuestPlayTime.h"
+#include "economy/quests/QuestUI.h"
 #include "economy/rewards/RewardGrant.h"
 #include "state/items/ItemDatabase.h"
 
@@ -18,5 +26,14 @@ struct EconomyFeatures
     state::ItemDatabase itemDatabase{context.stats};
     economy::PlayerInventory playerInventory{context.stats};
     economy::RewardGrant rewardGrant{context, itemDatabase, playerInventory, shell.rewardMessages};
+
+    economy::GemShop gemShop{context, shell.rewardMessages, shell.analytics};
+    economy::CouponLogic couponLogic{context, rewardGrant};
+    economy::GemShopScreen gemShopScreen{context, gemShop, couponLogic};
+    economy::BoostsUpIcons boostsUpIcons{context};
+    economy::FreeGemsByLevel freeGemsByLevel{context};
+    economy::QuestPlayTime questPlayTime{context.loop, context.stats};
+    economy::QuestUI quests{context, shell.rewardedAd, shell.analytics};
+    economy::PiggyBank piggyBank{context, shell.rewardedAd, shell.analytics};
 };
 }

@@ -41,6 +41,9 @@ Group {
         LazyScreen { widget: root.at("usernameDialog"); layout: "UsernameDialog" }
         LazyScreen { widget: root.at("leaderboards"); layout: "Leaderboards" }
         LazyScreen { widget: root.at("rankRewards"); layout: "RankRewards" }
+        LazyScreen { widget: root.at("shopScreen"); layout: "GemShopScreen" }
+        LazyScreen { widget: root.at("questsScreen"); layout: "QuestsScreen" }
+        LazyScreen { widget: root.at("piggyBankScreen"); layout: "PiggyBankScreen" }
     }
 
     MapLoading { widget: root.at("mapLoading") }

@@ -5,7 +5,8 @@
 
 namespace economy
 {
-GemBalance::GemBalance(shell::Context& context, shell::Widget& parent) : Label(parent, "gemBalance"), owner(context.loop)
+GemBalance::GemBalance(shell::Context& context, shell::Widget& parent)
+    : Label(parent, "gemBalance"), owner(context.loop)
 {
     const auto update = [this, &stats = context.stats]
     {

@@ -51,8 +51,8 @@ bool IsForSale(const Pet& pet)
 }
 
 PetsUI::PetsUI(shell::Context& context, shell::AnalyticsManager& analytics, shell::Widget& building)
-    : context(context), analytics(analytics), openButton(building, "petsButton", [this] { OpenPetUI(); }), petsUIBackground(context.root, "petsScreen", shell::Initially::Hidden),
-      owner(context.loop)
+    : context(context), analytics(analytics), openButton(building, "petsButton", [this] { OpenPetUI(); }),
+      petsUIBackground(context.root, "petsScreen", shell::Initially::Hidden), owner(context.loop)
 {
     rows.Resize(state::allPets.size());
     for (const PetId id : state::allPets)

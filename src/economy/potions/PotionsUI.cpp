@@ -32,7 +32,8 @@ std::string GetBonusText(const state::Potion& potion)
 
 PotionsUI::PotionsUI(shell::Context& context, shell::AnalyticsManager& analytics, shell::Widget& building)
     : context(context), analytics(analytics), upIcons(context),
-      openButton(building, "potionsButton", [this] { OpenPotionsUI(); }), potionsUI(context.root, "potionsScreen", shell::Initially::Hidden),
+      openButton(building, "potionsButton", [this] { OpenPotionsUI(); }),
+      potionsUI(context.root, "potionsScreen", shell::Initially::Hidden),
       tabs(potionsUI, "potionTabs", {{"Use", "icons/potion"}, {"Upgrade", "icons/level-up"}}, ButtonColor::DarkBlue,
            [this](int i) { ChooseScreen(i); })
 {

@@ -44,6 +44,7 @@ Group {
                     widget: main.at("skillEffects").row(index)
                 }
             }
+            EffectIcons { widget: main.at("boostsUpIcons") }
         }
 
         Group {
@@ -86,12 +87,17 @@ Group {
                     x: skillBar.x - width - 10
                     anchors.bottom: parent.bottom
                     widget: first.at("autoHuntButton")
+                GemsShopButton {
+                    x: parent.width - width - 94
+                    y: -Theme.margin
+                    widget: first.at("gemsShopButton")
                 }
 
                 // The right column.
                 Column {
                     anchors.right: parent.right
 
+                    LevelGiftButton { widget: first.at("levelGiftButton") }
                 }
             }
 
@@ -105,9 +111,24 @@ Group {
                     spacing: 4
 
                     HudButton { widget: second.at("townButton"); icon: "icons/town"; caption: "Town" }
+                    HudButton {
+                        widget: second.at("questsButton")
+                        icon: "icons/quests"
+                        caption: "Quests"
+
+                        Dot { widget: second.at("questsBadge") }
+                    }
+                    HudButton { widget: second.at("shopButton"); icon: "icons/shop"; caption: "Shop" }
+                    PiggyButton { widget: second.at("piggyButton") }
                     HudButton { widget: second.at("caveButton"); icon: "icons/cave"; caption: "Cave" }
                 }
             }
         }
+    }
+
+    QuestBanners {
+        y: 150
+        width: parent.width
+        widget: root.at("questCompletedText")
     }
 }
