@@ -74,7 +74,7 @@ Group {
                 Rectangle {
                     anchors.fill: parent
                     radius: 20
-                    color: "#E02A1A2C"
+                    color: "#F42A1A2C"
 
                     Blocker {}
                 }

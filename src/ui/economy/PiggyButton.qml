@@ -5,16 +5,15 @@ import Tomewalker
 HudButton {
     id: root
 
+    implicitWidth: 112
     icon: "icons/piggy"
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height - 23
-        width: root.width + 12
         widget: root.at("gemTextDown")
         icon: "icons/gem"
         size: 22
-        align: Qt.AlignHCenter
     }
     Note {
         x: root.width / 2
