@@ -35,8 +35,8 @@ Child Spawn(const std::filesystem::path& database, std::vector<std::string> word
     arguments.push_back(nullptr);
 
     int output[2];
-    Child child;
-    if (pipe2(output, O_CLOEXEC) != 0 || (child.pid = fork()) < 0)
+    Child child{pipe2(output, O_CLOEXEC) == 0 ? fork() : -1};
+    if (child.pid < 0)
         throw std::runtime_error("Cannot start the server.");
     if (child.pid == 0)
     {
