@@ -5,21 +5,10 @@
 
 namespace app
 {
-namespace
-{
-net::ServerSettings ServerSettingsFor(const Options& options)
-{
-    net::ServerSettings settings{.apiKey = std::string(build::apiKey)};
-    if (!options.localServer.empty())
-        settings.origins[engine::Index(net::MyServerType::serverlocal)] = options.localServer;
-    return settings;
-}
-}
-
 Core::Core(const Ports& ports, const Options& options)
-    : ports(ports), options(options), api(ports.http, server, ServerSettingsFor(options)),
-      cipher(build::saveKey, build::saveIv)
+    : ports(ports), options(options), cipher(build::saveKey, build::saveIv)
 {
+    owner.Listen(signIn.onSignedOut, [this] { this->ports.device.Quit(); });
     owner.Listen(ports.device.onQuitting, [this] { saveGame.SaveLocally(); });
     owner.Listen(ports.device.onFocusChanged,
                  [this](bool hasFocus)

@@ -4,6 +4,10 @@
 #include "engine/stage/Stage.h"
 #include "net/CurrentTime.h"
 #include "net/ServerCloudSave.h"
+#include "online/login/FirebaseLogin.h"
+#include "online/login/LoginScreen.h"
+#include "platform/online/LocalAccounts.h"
+#include "platform/online/LocalPush.h"
 #include "shell/widgets/Widgets.h"
 #include "state/save/SaveGame.h"
 
@@ -26,13 +30,18 @@ struct Core
     shell::Panel gameRoot{root, "gameScene", shell::Initially::Hidden};
 
     net::MyServer server;
-    net::API api;
+    net::API api{ports.http, server, options.servers};
     net::CurrentTime clock{loop, api};
     net::ServerCloudSave cloudSave{loop, api};
 
     state::AESManager cipher;
     state::StatsManager stats{clock, random};
     state::SaveGame saveGame{loop, stats, ports.folder, cipher, server, cloudSave};
+
+    platform::LocalAccounts accounts{loop, ports.folder};
+    platform::LocalPush push;
+    online::LoginScreen loginScreen{loginRoot};
+    online::FirebaseLogin signIn{loop, api, accounts, accounts, loginScreen, options.login};
 
     engine::Owner owner{loop};
 };

@@ -1,22 +1,16 @@
 #include "app/LoginScene.h"
 
+#include "shell/Device.h"
+
 namespace app
 {
 LoginScene::LoginScene(Core& core, const std::function<void()>& loadGameScene)
-    : backdrop(core.loop, core.stage), serverLocal(core.loginRoot, "serverLocal", {}, shell::ButtonColor::Green)
+    : backdrop(core.loop, core.stage),
+      handler(core.loginScreen,
+              {core.loop, core.api, core.server, core.clock, core.stats, core.saveGame, core.signIn, core.ports.audio,
+               core.options.deviceTime, std::bind_front(&shell::Device::OpenURL, &core.ports.device)})
 {
-    serverLocal.OnTap(
-        [&core, loadGameScene]
-        {
-            const auto now = engine::DateTime::FromDate(2026, 1, 1);
-            core.clock.SetCurrentTime(now);
-            core.stats.AssignStats(core.saveGame.GetSaveLocally().value_or(state::InstantiateStats(now, "player")),
-                                   [&](bool isAdopted)
-                                   {
-                                       core.saveGame.SetCanSave(isAdopted);
-                                       if (isAdopted)
-                                           loadGameScene();
-                                   });
-        });
+    handler.onLoggedIn.Subscribe(loadGameScene);
+    core.signIn.Start();
 }
 }

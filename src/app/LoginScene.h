@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Core.h"
+#include "online/login/LoginHandler.h"
 #include "online/login/TitleBackdrop.h"
 
 namespace app
@@ -11,6 +12,6 @@ struct LoginScene
     LoginScene(Core& core, const std::function<void()>& loadGameScene);
 
     online::TitleBackdrop backdrop;
-    shell::Button serverLocal;
+    online::LoginHandler handler;
 };
 }

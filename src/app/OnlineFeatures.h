@@ -21,5 +21,7 @@ struct OnlineFeatures
     online::UsernameScreen usernameScreen{context};
     online::RequestTimers requestTimers{context.loop, context.stats, context.api};
     online::LeaderboardsUI leaderboards{context, shell.analytics, usernameScreen, requestTimers};
+
+    online::FirebaseMessages pushTopics{context.loop, context.stats, shell.core.push};
 };
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
+#include "net/MyServer.h"
+#include "online/login/LoginSettings.h"
+
 #include <cstdint>
-#include <string>
+#include <functional>
 
 namespace engine
 {
@@ -33,11 +37,17 @@ struct Ports
     net::HttpClient& http;
 };
 
+online::LoginSettings BuiltLoginSettings();
+net::ServerSettings BuiltServerSettings();
+engine::DateTime SystemTime();
+
 /// What may differ between two runs of one build.
 struct Options
 {
     std::uint64_t seed = 0;
-    /// Replaces the address of the local server.
-    std::string localServer;
+    online::LoginSettings login = BuiltLoginSettings();
+    net::ServerSettings servers = BuiltServerSettings();
+    /// Only stamps the record that is sent with a registration; the rules go by the server's clock.
+    std::function<engine::DateTime()> deviceTime = SystemTime;
 };
 }

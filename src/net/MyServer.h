@@ -28,11 +28,13 @@ private:
     MyServerType serverType = MyServerType::serverlocal;
 };
 
+inline constexpr const char* localOrigin = "http://127.0.0.1:5500";
+
 /// Where the servers of this build are.
 struct ServerSettings
 {
     /// Scheme, host and port, by `MyServerType`; empty for a server that the build does not know.
-    std::array<std::string, allServers.size()> origins{"http://127.0.0.1:5500"};
+    std::array<std::string, allServers.size()> origins{localOrigin};
     std::string apiKey;
 
     /// A number that names no server stands for the local one.

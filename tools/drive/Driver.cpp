@@ -67,6 +67,14 @@ bool Compare(const Json& actual, const std::string& comparison, const Json& want
     return results.at(comparison);
 }
 
+/// The entry that a word of the command chooses.
+template <class Value>
+Value Choose(const std::string& word, const std::map<std::string, Value>& choices)
+{
+    Require(choices.contains(word), "\"{}\" is not one of the choices", word);
+    return choices.at(word);
+}
+
 QString Text(const std::string& word)
 {
     return QString::fromStdString(word);
@@ -100,7 +108,8 @@ Driver::Driver(GameRun::Settings runSettings) : settings(std::move(runSettings))
     AddTouchCommands();
     AddCheckCommands();
     AddRunCommands();
-    run = std::make_unique<GameRun>(settings, animations);
+    AddNetworkCommands();
+    Start();
 }
 
 Driver::~Driver() = default;
@@ -223,10 +232,66 @@ void Driver::AddRunCommands()
     Add("wait SECONDS", [this](const Words& words, Json&) { run->Pass(Number(words[1])); });
     Add("focus ON|OFF", [this](const Words& words, Json&) { run->device.onFocusChanged.Raise(words[1] == "on"); });
     Add("set PATH VALUE", [this](const Words& words, Json&) { recordChanges.emplace_back(words[1], words[2]); });
+    Add("save REMOVE|DAMAGE|KEEP|RESTORE",
+        [this](const Words& words, Json&)
+        {
+            namespace fs = std::filesystem;
+            saveFileChange = Choose<void (*)(const fs::path&)>(
+                words[1], {{"remove", [](const fs::path& file) { fs::remove(file); }},
+                           {"damage", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
+                           {"keep", [](const fs::path& file) { fs::copy(file, file.string() + ".kept"); }},
+                           {"restore", [](const fs::path& file) { fs::rename(file.string() + ".kept", file); }}});
+        });
     Add("restart", [this](const Words&, Json&) { Restart(); });
     Add("include FILE", [this](const Words& words, Json&)
         { Include(QDir(Text(scriptFolder)).filePath(Text(words[1])).toStdString()); });
     Add("kit", [this](const Words&, Json&) { run->ShowKitSheet(); });
+}
+
+void Driver::AddNetworkCommands()
+{
+    Add("server WORD...",
+        [this](const Words& words, Json&)
+        {
+            if (words[1] == "stop")
+                network.Server().Kill();
+            else if (words[1] == "start")
+                network.StartServer({words.begin() + 2, words.end()});
+            else if (words[1] == "secure")
+                network.SecureServer();
+            else
+            {
+                Require(!words[1].starts_with('-'), "options follow \"server start\"");
+                network.Server().RunSubcommand({words.begin() + 1, words.end()});
+            }
+        });
+    Add("clock TIME|+SECONDS",
+        [this](const Words& words, Json&)
+        {
+            network.Server();
+            const auto time = words[1].starts_with('+')
+                                  ? network.now + engine::TimeSpan::FromSeconds(Number(words[1].substr(1)))
+                                  : engine::DateTime::Parse(words[1]);
+            Require(time.has_value(), "\"{}\" is not a time", words[1]);
+            network.now = *time;
+        });
+    Add("replies HOLD|RELEASE",
+        [this](const Words& words, Json&) {
+            network.HoldReplies(Choose<bool>(words[1], {{"hold", true}, {"release", false}}));
+        });
+    Add("reply PATH STATUS TEXT",
+        [this](const Words& words, Json&) {
+            network.Stage(words[1], {static_cast<int>(Number(words[2])), words[3]});
+        });
+    Add("build SETTING VALUE",
+        [this](const Words& words, Json&)
+        {
+            online::LoginSettings& login = settings.options.login;
+            *Choose<std::string*>(words[1], {{"environment", &login.environment},
+                                             {"player", &login.testPlayerId},
+                                             {"storeLink", &login.storeLink},
+                                             {"chatLink", &login.chatLink}}) = words[2];
+        });
 }
 
 bool Driver::IsShown(const std::string& text)
@@ -241,6 +306,12 @@ Json Driver::Record() const
     return Json::parse(state::ToDocument(run->game.core.stats.GetStats()));
 }
 
+void Driver::Start()
+{
+    network.Prepare(settings.options);
+    run = std::make_unique<GameRun>(settings, animations, network);
+}
+
 void Driver::Restart()
 {
     const auto changes = std::exchange(recordChanges, {});
@@ -252,6 +323,8 @@ void Driver::Restart()
     std::string failure;
     try
     {
+        if (const auto change = std::exchange(saveFileChange, {}))
+            change(std::filesystem::path(settings.dataFolder) / file);
         if (!changes.empty())
         {
             platform::DiskFolder folder(settings.dataFolder);
@@ -265,7 +338,7 @@ void Driver::Restart()
     {
         failure = error.what();
     }
-    run = std::make_unique<GameRun>(settings, animations);
+    Start();
     Require(failure.empty(), "the record was not changed: {}", failure);
 }
 

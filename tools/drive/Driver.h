@@ -36,19 +36,24 @@ private:
     void AddTouchCommands();
     void AddCheckCommands();
     void AddRunCommands();
+    void AddNetworkCommands();
     void Add(std::string_view usage, std::function<void(const Words&, Json&)> run);
 
     bool IsShown(const std::string& text);
     Json Record() const;
+    void Start();
     void Restart();
     void Include(const std::string& path);
 
     SteppedAnimations animations;
     GameRun::Settings settings;
+    Network network{settings.dataFolder, settings.server};
     std::unique_ptr<GameRun> run;
     std::map<std::string, Command, std::less<>> commands;
     std::string scriptFolder;
     /// What `set` has asked for, until the next restart.
     std::vector<std::pair<std::string, std::string>> recordChanges;
+    /// Likewise for `save`.
+    std::function<void(const std::filesystem::path& file)> saveFileChange;
 };
 }

@@ -15,8 +15,8 @@ platform::DiskFolder& Locked(platform::DiskFolder& folder)
 }
 }
 
-GameRun::GameRun(Settings runSettings, SteppedAnimations& animations)
-    : settings(std::move(runSettings)), folder(settings.dataFolder),
+GameRun::GameRun(Settings runSettings, SteppedAnimations& animations, Network& http)
+    : settings(std::move(runSettings)), folder(settings.dataFolder), http(http),
       game({content, device, audio, Locked(folder), http}, settings.options), animations(animations)
 {
     Open(std::make_unique<ui::GameWindow>(game.core.stage, game.core.root, settings.size));
@@ -35,6 +35,7 @@ void GameRun::Pass(double seconds)
         const double frameTime = std::min(seconds, 1.0 / device.frameRate);
         http.WaitForReplies();
         game.core.loop.Advance(static_cast<float>(frameTime));
+        http.now = http.now + engine::TimeSpan::FromSeconds(frameTime);
         seconds -= frameTime;
         unanimated += frameTime;
         if (unanimated >= animationStep || seconds <= 1e-6)

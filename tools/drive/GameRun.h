@@ -2,11 +2,11 @@
 
 #include "app/Game.h"
 #include "drive/KitSheet.h"
+#include "drive/Network.h"
 #include "drive/SteppedWindow.h"
 #include "headless/QuietDevice.h"
 #include "platform/ResourceContent.h"
 #include "platform/files/DiskFolder.h"
-#include "platform/online/QtHttpClient.h"
 #include "shell/sound/SilentAudio.h"
 
 namespace tools
@@ -19,11 +19,13 @@ public:
     {
         std::string dataFolder;
         QSize size{1280, 720};
+        /// Empty for a server of the driver's own.
+        std::string server;
         app::Options options;
     };
 
     /// Throws if another game has the data folder.
-    GameRun(Settings settings, SteppedAnimations& animations);
+    GameRun(Settings settings, SteppedAnimations& animations, Network& http);
     /// Quits the game as closing its window does.
     ~GameRun();
 
@@ -40,7 +42,7 @@ public:
     QuietDevice device;
     shell::SilentAudio audio;
     platform::DiskFolder folder;
-    platform::QtHttpClient http;
+    Network& http;
     app::Game game;
 
 private:

@@ -20,8 +20,8 @@ tools::GameRun::Settings ReadSettings(const QCommandLineParser& arguments, const
     tools::GameRun::Settings settings{
         .dataFolder = (arguments.isSet("data") ? arguments.value("data") : defaultFolder).toStdString(),
         .size = {sides.first().toInt(), sides.last().toInt()},
-        .options = {.seed = arguments.value("seed").toULongLong(&isNumber),
-                    .localServer = arguments.value("server").toStdString()}};
+        .server = arguments.value("server").toStdString(),
+        .options = {.seed = arguments.value("seed").toULongLong(&isNumber)}};
     if (!isNumber || sides.size() != 2 || settings.size.isEmpty())
         throw std::invalid_argument("--seed takes a whole number and --size two, such as 1280x720.");
     return settings;
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     arguments.addOptions({{"data", "The data folder (default: a temporary one).", "DIR"},
                           {"seed", "The seed of the game's random draws.", "N", "1"},
                           {"size", "The window's size.", "WxH", "1280x720"},
-                          {"server", "The address of the local server.", "URL"}});
+                          {"server", "The game server (default: one that the driver runs itself).", "URL"}});
     arguments.addPositionalArgument("SCRIPT", "The commands (default: standard input).", "[SCRIPT]");
     arguments.process(application);
 

@@ -1,0 +1,105 @@
+#include "drive/Network.h"
+
+#include <fstream>
+
+namespace tools
+{
+namespace
+{
+// A Wednesday noon, far from every reset.
+constexpr const char* firstTime = "2026-03-11T12:00:00Z";
+
+struct StagedTransfer : net::HttpTransfer
+{
+    explicit StagedTransfer(net::HttpReply reply) : reply(std::move(reply)) {}
+    std::optional<net::HttpReply> Reply() override { return reply; }
+
+    net::HttpReply reply;
+};
+}
+
+Network::Network(const std::filesystem::path& dataFolder, std::string givenUrl)
+    : givenUrl(std::move(givenUrl)), clockFile(dataFolder / "drive-clock"), certificate(dataFolder / "drive.pem")
+{
+    if (!this->givenUrl.empty())
+        return;
+    // A data folder that was driven before goes on from where it was left.
+    std::string leftAt;
+    std::ifstream(clockFile) >> leftAt;
+    now = engine::DateTime::Parse(leftAt.empty() ? firstTime : leftAt).value();
+
+    std::filesystem::create_directories(dataFolder);
+    server.emplace(dataFolder / "server.db");
+    StartServer();
+}
+
+Network::~Network()
+{
+    PublishTime();
+}
+
+std::unique_ptr<net::HttpTransfer> Network::Send(const net::HttpRequest& request)
+{
+    const auto match = std::ranges::find_if(staged, [&request](const auto& entry)
+                                            { return request.url.find(entry.first) != std::string::npos; });
+    if (match != staged.end())
+    {
+        auto transfer = std::make_unique<StagedTransfer>(match->second);
+        staged.erase(match);
+        return transfer;
+    }
+    PublishTime();
+    return QtHttpClient::Send(request);
+}
+
+void Network::Stage(std::string path, net::HttpReply reply)
+{
+    staged.emplace_back(std::move(path), std::move(reply));
+}
+
+void Network::Prepare(app::Options& options)
+{
+    const std::string url = server ? server->Url() : givenUrl;
+    if (options.login.IsLocal())
+        options.servers.origins = {url};
+    else
+        options.servers.origins = {"", "", url, url};
+    if (server)
+        options.deviceTime = [this] { return now; };
+}
+
+LocalServer& Network::Server()
+{
+    if (!server)
+        throw std::runtime_error("the server at " + givenUrl + " is not the driver's own");
+    return *server;
+}
+
+void Network::StartServer(std::vector<std::string> options)
+{
+    options.insert(options.end(), {"--clock-file", clockFile});
+    if (isSecure)
+        options.insert(options.end(), {"--cert", certificate, "--key", certificate});
+    Server().Start(options);
+}
+
+void Network::SecureServer()
+{
+    Server().Kill();
+    WriteTestCertificate(certificate);
+    TrustCertificate(certificate);
+    isSecure = true;
+    StartServer();
+}
+
+void Network::PublishTime() const
+{
+    if (!server)
+        return;
+    // The server may be reading it for an earlier request, so it is replaced in one step.
+    const engine::TimeSpan fraction{now.TimeOfDay().ticks % engine::TimeSpan::ticksPerSecond};
+    std::ofstream(clockFile + ".tmp") << (now - fraction).ToString();
+    std::error_code ignored;
+    std::filesystem::rename(clockFile + ".tmp", clockFile, ignored);
+}
+}
