@@ -87,6 +87,7 @@ Group {
                     x: skillBar.x - width - 10
                     anchors.bottom: parent.bottom
                     widget: first.at("autoHuntButton")
+                }
                 GemsShopButton {
                     x: parent.width - width - 94
                     y: -Theme.margin
