@@ -94,7 +94,7 @@ void BuildingStoneUpgradeUI::Upgrade(BuildingUpgrade id)
         return;
     context.stats.IncreaseBuildingStoneUpgradeLevel(id);
     background.PlayPurchaseSounds();
-    rows[Index(id)].icon.Pulse();
+    rows[Index(id)].Pulse();
     UpdateUI();
 }
 }

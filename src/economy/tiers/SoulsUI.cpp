@@ -57,8 +57,7 @@ void SoulsUI::UpdateUI()
     rows.Resize(owned.size() + 1);
 
     UpgradeRow& opener = rows[0];
-    opener.levelBar.SetValue(static_cast<double>(owned.size()), static_cast<double>(GetSoulsDatabase().size()));
-    opener.levelBar.SetText(fmt::format("{}/{}", owned.size(), GetSoulsDatabase().size()));
+    opener.levelText.SetText(fmt::format("{}/{}", owned.size(), GetSoulsDatabase().size()));
     if (GetIsAllSoulsUnlocked())
         opener.OfferNothing();
     else
@@ -90,7 +89,7 @@ void SoulsUI::AddRandomSoul()
     background.PlayPurchaseSounds();
     context.ui.OpenPopUp("You successfully opened a random soul bonus!");
     UpdateUI();
-    rows[0].icon.Pulse();
+    rows[0].Pulse();
 }
 
 void SoulsUI::Upgrade(state::SoulId id, UpgradeRow& row)
@@ -102,7 +101,7 @@ void SoulsUI::Upgrade(state::SoulId id, UpgradeRow& row)
     context.stats.UpgradeSoul(id);
     background.PlayPurchaseSounds();
     UpdateUI();
-    row.icon.Pulse();
+    row.Pulse();
 }
 
 bool SoulsUI::GetIsAllSoulsUnlocked() const

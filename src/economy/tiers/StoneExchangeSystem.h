@@ -35,7 +35,7 @@ private:
 
     shell::Context& context;
     TierPanel background{context, "exchange"};
-    shell::Label coinText{background, "coinText"};
+    shell::Label coinText{background, "balanceText"};
     shell::Rows<Row> rows{background, "exchangeRows",
                           [this](Row& row, int i) { row.exchangeButton.OnTap([this, i] { Exchange(i); }); }};
 };

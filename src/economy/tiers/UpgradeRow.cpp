@@ -20,8 +20,7 @@ void UpgradeRow::OfferNothing()
 
 void UpgradeRow::ShowLevel(int level, int maxLevel, int price, int balance)
 {
-    levelBar.SetValue(level, maxLevel);
-    levelBar.SetText(fmt::format("{}/{}", level, maxLevel));
+    levelText.SetText(fmt::format("{}/{}", level, maxLevel));
     if (level < maxLevel)
         Offer("Upgrade", price, balance);
     else

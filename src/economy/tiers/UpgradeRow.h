@@ -13,14 +13,14 @@ struct UpgradeRow : shell::Panel
     void Offer(std::string label, int price, int balance, shell::ButtonColor affordable = shell::ButtonColor::Green);
     void OfferNothing();
 
-    /// The bar, and the offer of the next level if there is one.
+    /// The level, and the offer of the next level if there is one.
     void ShowLevel(int level, int maxLevel, int price, int balance);
 
     shell::Picture icon{*this, "icon"};
     shell::Label nameText{*this, "nameText"};
     shell::Label currentBonusText{*this, "currentBonusText"};
     shell::Label descriptionText{*this, "descriptionText"};
-    shell::Bar levelBar{*this, "levelBar"};
+    shell::Label levelText{*this, "levelText"};
     shell::Button updateButton{*this, "updateButton"};
     shell::Label priceText{*this, "priceText"};
 };

@@ -105,7 +105,7 @@ void SkillsUI::UpgradeSkill(SkillType type, std::size_t index)
     context.stats.UpgradeSkill(skill);
     context.sound.PlayButtonSound();
     context.sound.PlaySkillOpenSound();
-    RowsOf(type)[index].icon.Pulse();
+    RowsOf(type)[index].Pulse();
     UpdateRows(type);
     if (type == SkillType::active)
         AnnounceActiveSkills();

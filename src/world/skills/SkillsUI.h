@@ -57,7 +57,7 @@ private:
                               shell::ButtonColor::Red};
     shell::Tabs pages{skillsBackground,
                       "skillTabs",
-                      {{"Active", "icons/skill-0"}, {"Passive", "icons/skills"}, {"Tiers", "icons/tier"}},
+                      {{.text = "Active"}, {.text = "Passive"}, {.text = "Tiers"}},
                       shell::ButtonColor::Orange,
                       [this](int page) { OpenActivePassive(page); }};
     shell::Label skillPointsText{skillsBackground, "skillPointsText"};

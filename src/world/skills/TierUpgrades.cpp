@@ -108,7 +108,7 @@ void TierUpgrades::RequestTierUpgrade(int tier)
         return;
     context.sound.PlayButtonSound();
     context.sound.PlayScreenPopUpSound();
-    question.SetText(fmt::format("Upgrade to <color=yellow>Tier {}</color> for <sprite=\"coin\">{}?", tier,
+    question.SetText(fmt::format("Upgrade to tier {} for <sprite=\"coin\">{}?", tier,
                                  engine::GetNumberFormat(CostOf(tier).coins)));
     tierUpgradeYesButton.OnTap([this, tier] { UpgradeTierTo(tier); });
     tierAreYouSureScreen.Show();

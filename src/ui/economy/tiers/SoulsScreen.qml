@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+Group {
+    id: root
+
+    TierPanel {
+        id: panel
+
+        widget: root.widget
+        objectName: ""
+        title: "Souls"
+        hint: "Open soul bonuses, then raise their levels."
+        currency: "icons/stone-16"
+
+        Button {
+            anchors.right: parent.right
+            anchors.rightMargin: 50
+            y: -72
+            width: 68
+            height: 66
+            widget: root.at("soulsInfoButton")
+            icon: "icons/info"
+        }
+        ScrollList {
+            id: list
+
+            anchors.fill: parent
+            widget: root.at("soulRows")
+            rowHeight: 128
+
+            delegate: UpgradeRow {
+                required property int index
+
+                width: list.rowWidth
+                height: list.rowHeight
+                widget: list.row(index)
+                currency: panel.currency
+                cell.stars: index === 0 ? 3 : 2
+                detail.widget: at("currentBonusText")
+            }
+        }
+    }
+
+    Modal {
+        widget: root.at("soulsInfo")
+        title: "Soul Bonuses"
+        close: at("soulsInfoClose")
+
+        ScrollList {
+            id: catalogue
+
+            anchors.fill: parent
+            widget: root.at("soulInfoRows")
+
+            delegate: ListRow {
+                required property int index
+
+                width: catalogue.rowWidth
+                height: catalogue.rowHeight
+                widget: catalogue.row(index)
+                cell.icon: at("icon").icon
+                cell.stars: 2
+                title.widget: at("nameText")
+                description.widget: at("descriptionText")
+            }
+        }
+    }
+}
