@@ -1,0 +1,90 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+Modal {
+    id: root
+
+    component Value: Label {
+        width: 208
+        height: 40
+        size: 22
+    }
+
+    title: "Bestiary"
+    close: at("bestiaryClose")
+
+    Tabs {
+        id: tabs
+
+        width: parent.width
+        widget: root.at("bestiaryTabs")
+        size: 22
+        onChosenChanged: list.positionViewAtBeginning()
+    }
+
+    ScrollList {
+        id: list
+
+        anchors.fill: parent
+        anchors.topMargin: tabs.height + 12
+        widget: root.at("bestiaryRows")
+        rowHeight: 148
+
+        delegate: Group {
+            id: entry
+
+            required property int index
+
+            width: list.rowWidth
+            height: list.rowHeight
+            widget: list.row(index)
+
+            Strip { anchors.fill: parent }
+            Plate {
+                x: 10
+                y: 9
+                width: 156
+                height: parent.height - 22
+                radius: 12
+                outline: 3
+                color: "#9FD4EE"
+                glowColor: "#EAF8FF"
+                lip: 22
+                lipColor: "#8CCB5E"
+
+                FigureView {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    widget: entry.at("portrait")
+                    clipName: "Side_Idle"
+                }
+            }
+            Label {
+                x: 182
+                y: 8
+                widget: entry.at("nameText")
+                size: 30
+                baseColor: Theme.gold
+            }
+            Row {
+                x: 182
+                y: 52
+
+                Value { widget: entry.at("hpText"); icon: "icons/health" }
+                Value { widget: entry.at("damageText"); icon: "icons/damage"; width: 244 }
+                Value { widget: entry.at("armorText"); icon: "icons/armor" }
+                Value { widget: entry.at("absorbChanceText"); icon: "icons/absorb"; width: 270 }
+            }
+            Row {
+                x: 182
+                y: 92
+
+                Value { widget: entry.at("coinText"); icon: "icons/coin" }
+                Value { widget: entry.at("expText"); icon: "icons/exp"; width: 244 }
+                Value { widget: entry.at("gemText"); icon: "icons/gem" }
+                Value { widget: entry.at("rankPointsText"); icon: "icons/rank-points"; width: 270 }
+            }
+        }
+    }
+}
