@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Tomewalker
 
 // One page of skills, active or passive.
 ScrollList {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tomewalker
 
 // One character tier on the skills screen.
 Group {

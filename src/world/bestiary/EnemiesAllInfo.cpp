@@ -41,9 +41,7 @@ std::vector<EnemyDefinition> EnemiesOn(const Page& page, const EnemyCatalogue& c
 {
     if (!page.tier)
         return catalogue.dungeonBosses;
-    std::vector<EnemyDefinition> enemies = catalogue.farm.at(engine::Index(*page.tier));
-    std::erase_if(enemies, [&page](const EnemyDefinition& enemy) { return enemy.isBoss != page.isOfBosses; });
-    return enemies;
+    return page.isOfBosses ? catalogue.GetBosses(*page.tier) : catalogue.GetEnemiesList(*page.tier);
 }
 }
 

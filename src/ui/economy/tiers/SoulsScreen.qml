@@ -1,9 +1,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Tomewalker
 
 Group {
     id: root
+
+    anchors.fill: parent
 
     TierPanel {
         id: panel

@@ -1,4 +1,5 @@
 import QtQuick
+import Tomewalker
 
 Modal {
     id: root

@@ -1,4 +1,5 @@
 import QtQuick
+import Tomewalker
 
 // The window of an economy::TierPanel: a line that says what it is for and shows the balance, over its children.
 Modal {

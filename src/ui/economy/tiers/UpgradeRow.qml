@@ -1,4 +1,5 @@
 import QtQuick
+import Tomewalker
 
 // An economy::UpgradeRow, priced in `currency`.
 ListRow {
