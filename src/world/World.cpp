@@ -9,6 +9,7 @@ World::World(shell::Context& context, shell::BackgroundSoundManager& music)
       mapsController(context, music,
                      {modes, hero, playerHealth, playerMovement, enemySpawner, buildingSpawner, mapEnds})
 {
+    skillsUI.onActiveSkillsChanged.Subscribe([this] { skillsOnScreen.UpdateAllUIs(); });
     killRewards.onMapBossSlayed.Subscribe([this] { playerHealth.GoTownWithBossSlayed(); });
     playerHealth.onTownRequested.Subscribe([this] { mapsUI.ChangeMap(townMap); });
     mapsController.onMapChanged.Subscribe([this] { playerAutoFarm.StopAutoFarmOnMapChange(); });

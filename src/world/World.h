@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/Banners.h"
+#include "world/bestiary/EnemiesAllInfo.h"
 #include "world/enemies/EnemySpawner.h"
 #include "world/hero/CameraFollow.h"
 #include "world/hero/CharacterAnimator.h"
@@ -19,6 +20,7 @@
 #include "world/maps/MapsController.h"
 #include "world/maps/MapsUI.h"
 #include "world/skills/SkillsOnScreen.h"
+#include "world/skills/SkillsUI.h"
 #include "world/tutorial/MyTutorial.h"
 
 namespace world
@@ -52,9 +54,11 @@ struct World
     MovementButton moveRightButton{context, playerMovement, playerAutoFarm, true};
     ShineParticleFollow shine{context, hero, playerMovement};
     SkillsOnScreen skillsOnScreen{context, hero, characterAnimator, playerAttack, weakenEnemy};
+    SkillsUI skillsUI{context};
 
     KillRewards killRewards{context, playerAutoFarm};
     EnemySpawner enemySpawner{{context, tags, modes, playerHealth, cameraFollow, killRewards}, enemyCatalogue};
+    EnemiesAllInfo bestiary{context, enemyCatalogue};
 
     BuildingPanels buildingPanels{context.root};
     BuildingSpawner buildingSpawner{context, tags, buildingPanels, enemySpawner, playerHealth};

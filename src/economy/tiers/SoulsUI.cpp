@@ -1,5 +1,6 @@
 #include "economy/tiers/SoulsUI.h"
 
+#include "economy/inventory/Stones.h"
 #include "economy/tiers/SoulsDatabase.h"
 #include "shell/Context.h"
 
@@ -32,7 +33,7 @@ SoulsUI::SoulsUI(shell::Context& context) : context(context)
 {
     rows.Resize(1);
     UpgradeRow& opener = rows[0];
-    opener.icon.SetIcon("icons/stone-16");
+    opener.icon.SetIcon(GetStoneIcon(Stone::Soul));
     opener.nameText.SetText("Random Soul");
     opener.descriptionText.SetText("Opens one of the soul bonuses that you do not have yet.");
     opener.updateButton.OnTap([this] { AddRandomSoul(); });

@@ -1,9 +1,8 @@
 #include "economy/tiers/StoneExchangeSystem.h"
 
+#include "economy/inventory/Stones.h"
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
-
-#include <fmt/core.h>
 
 namespace economy
 {
@@ -24,11 +23,6 @@ constexpr std::array<Trade, 3> trades{{
     {Stone::SoulPiece, Stone::Soul, "Soul", "1 soul has been added to your inventory."},
     {Stone::Oyster, Stone::Pearl, "Pearl", "1 pearl has been added to your inventory."},
 }};
-
-std::string StoneIcon(Stone stone)
-{
-    return fmt::format("icons/stone-{}", engine::Index(stone));
-}
 }
 
 StoneExchangeSystem::StoneExchangeSystem(shell::Context& context) : context(context)
@@ -46,7 +40,7 @@ void StoneExchangeSystem::UpdateUI()
 {
     const auto showStock = [this](shell::Label& label, Stone stone)
     {
-        label.SetIcon(StoneIcon(stone));
+        label.SetIcon(GetStoneIcon(stone));
         label.SetText("You have: " + engine::FormatGrouped(context.stats.GetStone(stone)));
     };
 
