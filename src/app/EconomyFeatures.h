@@ -11,6 +11,8 @@
 #include "economy/quests/QuestPlayTime.h"
 #include "economy/quests/QuestUI.h"
 #include "economy/rewards/RewardGrant.h"
+#include "economy/tiers/EnhancementOnScreen.h"
+#include "economy/tiers/TierButton.h"
 #include "state/items/ItemDatabase.h"
 
 namespace app
@@ -35,5 +37,7 @@ struct EconomyFeatures
     economy::QuestPlayTime questPlayTime{context.loop, context.stats};
     economy::QuestUI quests{context, shell.rewardedAd, shell.analytics};
     economy::PiggyBank piggyBank{context, shell.rewardedAd, shell.analytics};
+    economy::TierButton tierButton{context, shell.rewardMessages};
+    economy::EnhancementOnScreen enhancementOnScreen{context};
 };
 }

@@ -31,6 +31,13 @@ Group {
         LazyScreen { widget: root.at("skipTutorial"); layout: "SkipTutorial" }
         LazyScreen { widget: root.at("autoHunt"); layout: "AutoHunt" }
         LazyScreen { widget: root.at("mapBonusInfo"); layout: "MapBonusInfo" }
+        LazyScreen { widget: root.at("skills"); layout: "SkillsScreen" }
+        LazyScreen { widget: root.at("bestiary"); layout: "BestiaryScreen" }
+        LazyScreen { widget: root.at("tierMenu"); layout: "TierMenu" }
+        LazyScreen { widget: root.at("exchange"); layout: "ExchangeScreen" }
+        LazyScreen { widget: root.at("craft"); layout: "CraftScreen" }
+        LazyScreen { widget: root.at("souls"); layout: "SoulsScreen" }
+        LazyScreen { widget: root.at("enhancements"); layout: "EnhancementsScreen" }
         LazyScreen { widget: root.at("goTown"); layout: "GoTown" }
         LazyScreen { widget: root.at("mapsTier1"); layout: "MapScreen" }
         LazyScreen { widget: root.at("mapsTier2"); layout: "MapScreen" }

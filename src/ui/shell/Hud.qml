@@ -45,6 +45,8 @@ Group {
                 }
             }
             EffectIcons { widget: main.at("boostsUpIcons") }
+            EffectIcon { width: 104; widget: main.at("enhancementIcons/0") }
+            EffectIcon { width: 104; widget: main.at("enhancementIcons/1") }
         }
 
         Group {
@@ -79,6 +81,7 @@ Group {
 
                                 Dot { widget: first.at("inboxDot") }
                             }
+                            HudButton { widget: first.at("bestiaryButton"); icon: "icons/bestiary" }
                         }
                     }
                 }
@@ -99,6 +102,7 @@ Group {
                     anchors.right: parent.right
 
                     LevelGiftButton { widget: first.at("levelGiftButton") }
+                    TierHudButton { widget: first.at("tierButton") }
                 }
             }
 
@@ -121,6 +125,7 @@ Group {
                     }
                     HudButton { widget: second.at("shopButton"); icon: "icons/shop"; caption: "Shop" }
                     PiggyButton { widget: second.at("piggyButton") }
+                    SkillsHudButton { widget: second.at("skillsButton") }
                     HudButton { widget: second.at("caveButton"); icon: "icons/cave"; caption: "Cave" }
                 }
             }

@@ -68,9 +68,11 @@ void EnemiesAllInfo::Row::Describe(const EnemyDefinition& enemy)
 
 EnemiesAllInfo::EnemiesAllInfo(shell::Context& context, const EnemyCatalogue& catalogue)
     : context(context), catalogue(catalogue),
-      bestiaryButton(context.ui.leftButtons, "bestiaryButton", [this] { OpenUI(); }, shell::ButtonColor::DarkBlue),
+      bestiaryButton(
+          context.ui.leftButtons, "bestiaryButton", [this] { OpenUI(); }, shell::ButtonColor::DarkBlue),
       background(context.root, "bestiary", shell::Initially::Hidden),
-      pageButtons(background, "bestiaryTabs", PageTabs(), shell::ButtonColor::DarkBlue, [this](int page) { ChooseScreen(page); })
+      pageButtons(background, "bestiaryTabs", PageTabs(), shell::ButtonColor::DarkBlue,
+                  [this](int page) { ChooseScreen(page); })
 {
 }
 

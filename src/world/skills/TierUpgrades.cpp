@@ -108,8 +108,8 @@ void TierUpgrades::RequestTierUpgrade(int tier)
         return;
     context.sound.PlayButtonSound();
     context.sound.PlayScreenPopUpSound();
-    question.SetText(fmt::format("Upgrade to tier {} for <sprite=\"coin\">{}?", tier,
-                                 engine::GetNumberFormat(CostOf(tier).coins)));
+    question.SetText(
+        fmt::format("Upgrade to tier {} for <sprite=\"coin\">{}?", tier, engine::GetNumberFormat(CostOf(tier).coins)));
     tierUpgradeYesButton.OnTap([this, tier] { UpgradeTierTo(tier); });
     tierAreYouSureScreen.Show();
 }

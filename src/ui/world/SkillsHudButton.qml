@@ -1,0 +1,11 @@
+import QtQuick
+import Tomewalker
+
+HudButton {
+    id: root
+
+    icon: "icons/skills"
+    caption: "Skills"
+
+    Dot { widget: root.at("skillsDot") }
+}
