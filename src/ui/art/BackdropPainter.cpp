@@ -13,7 +13,8 @@ constexpr double screenHeight = 720;
 }
 
 BackdropPainter::BackdropPainter(Artwork& artwork, const engine::Landscape& landscape, double pixelRatio)
-    : pixelRatio(pixelRatio), sky(4, qRound(screenHeight * pixelRatio), QImage::Format_RGB32)
+    : pixelRatio(pixelRatio), multiply(landscape.mood.multiply),
+      sky(4, qRound(screenHeight * pixelRatio), QImage::Format_RGB32)
 {
     QLinearGradient gradient(0, 0, 0, sky.height());
     for (const auto& stop : landscape.mood.sky)
@@ -24,7 +25,7 @@ BackdropPainter::BackdropPainter(Artwork& artwork, const engine::Landscape& land
     {
         Raster raster = artwork.Render(layer.art, pixelRatio, landscape.mood.palette);
         if (!layer.unlit)
-            raster.image = Multiplied(std::move(raster.image), landscape.mood.multiply);
+            raster.image = Multiplied(std::move(raster.image), multiply);
         // Rounded to whole pixels, so that its repeats meet without a seam.
         const QPointF corner = QPointF((raster.bounds.topLeft() * pixelRatio).toPoint()) / pixelRatio;
         raster.bounds = {corner, QSizeF(raster.image.size()) / pixelRatio};

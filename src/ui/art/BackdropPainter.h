@@ -26,10 +26,14 @@ public:
     void AddBack(Sprites& sprites, const View& view) const;
     void AddFront(Sprites& sprites, const View& view) const { AddLayers(sprites, view, true); }
 
+    /// What the mood makes of buildings and scenery: half as dark as the layers, so that they stand out.
+    engine::Color Light() const { return {(multiply.rgb >> 1U & 0x7F7F7FU) + 0x808080U}; }
+
 private:
     void AddLayers(Sprites& sprites, const View& view, bool front) const;
 
     double pixelRatio;
+    engine::Color multiply;
     QImage sky;
     std::vector<std::pair<engine::Landscape::Layer, Raster>> layers;
 };

@@ -119,8 +119,10 @@ void StagePainter::Visit(const engine::Prop& prop)
     if (prop.art.empty() || !IsNearView(at, farthestReach * scale))
         return;
     at.ry() -= prop.bob * pixelsPerUnit * std::sin(2 * std::numbers::pi * bobsPerSecond * prop.Age());
-    AddPlaced(figures.Get(prop.art, scale * pixelRatio), at, prop.body.facing < 0 ? -scale : scale, scale,
-              prop.opacity);
+    const engine::Color light =
+        backdrop && prop.layer <= engine::Layer::Buildings ? backdrop->Light() : engine::Color{};
+    AddPlaced(figures.Get(prop.art, scale * pixelRatio, {.multiply = light}), at, prop.body.facing < 0 ? -scale : scale,
+              scale, prop.opacity);
 }
 
 void StagePainter::Visit(const engine::Emitter& emitter)

@@ -7,7 +7,7 @@
 namespace ui
 {
 /// A drawing, as large as fits into the item and sharp at any scale.
-class Art : public SpriteItem
+class Art : public ui::SpriteItem
 {
     Q_OBJECT
     QML_ELEMENT

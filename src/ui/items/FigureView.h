@@ -9,7 +9,7 @@
 namespace ui
 {
 /// Shows the figure of a `shell::Portrait`, standing on the item's bottom edge.
-class FigureView : public SpriteItem
+class FigureView : public ui::SpriteItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@ namespace ui
 {
 /// Markup in the game's font, centred vertically. Given less room than it needs it shrinks, and then ends in an
 /// ellipsis.
-class OutlinedText : public SpriteItem
+class OutlinedText : public ui::SpriteItem
 {
     Q_OBJECT
     QML_ELEMENT

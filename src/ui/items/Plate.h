@@ -7,7 +7,7 @@
 namespace ui
 {
 /// The outlined, rounded body of a button, a cell or a well, painted once into a texture.
-class Plate : public SpriteItem
+class Plate : public ui::SpriteItem
 {
     Q_OBJECT
     QML_ELEMENT

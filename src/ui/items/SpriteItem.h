@@ -10,6 +10,8 @@ class ArtWindow;
 
 /// An item that is a list of sprites. They become image and transform nodes, which the OpenGL and the software backend
 /// both draw. Call `update` when the list has changed; it is asked for only while the item is visible.
+///
+/// Derive from it as `ui::SpriteItem`: without the namespace, qmllint does not find the base class.
 class SpriteItem : public QQuickItem
 {
     Q_OBJECT

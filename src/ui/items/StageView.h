@@ -6,7 +6,7 @@
 namespace ui
 {
 /// The world, filling the item's height. It is redrawn after every frame of the game, unless the stage is covered.
-class StageView : public SpriteItem
+class StageView : public ui::SpriteItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,4 @@
 import QtQuick
-import Tomewalker
 
 // Keeps touches from whatever lies behind its parent.
 MouseArea {

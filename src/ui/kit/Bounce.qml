@@ -1,5 +1,4 @@
 import QtQuick
-import Tomewalker
 
 // Makes an item swell for a moment.
 SequentialAnimation {

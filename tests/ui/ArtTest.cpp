@@ -1,0 +1,139 @@
+#include "platform/ResourceContent.h"
+#include "support/Paths.h"
+#include "support/ReadFile.h"
+#include "ui/art/Lettering.h"
+#include "ui/art/StagePainter.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+namespace ui
+{
+namespace
+{
+int CountPixels(const QImage& image, const std::function<bool(QRgb)>& matches)
+{
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
+    return static_cast<int>(std::ranges::count_if(pixels, matches));
+}
+
+bool IsBlank(const QImage& image)
+{
+    return CountPixels(image, [](QRgb pixel) { return qAlpha(pixel) > 0; }) == 0;
+}
+
+struct Drawing : testing::Test
+{
+    Drawing() { LoadFont(content); }
+
+    /// The names of the files below a folder, without that folder and their endings.
+    std::vector<std::string> Names(const std::string& folder) const
+    {
+        std::vector<std::string> names = content.List(folder);
+        for (std::string& name : names)
+            name = name.substr(folder.size() + 1, name.rfind('.') - folder.size() - 1);
+        EXPECT_FALSE(names.empty()) << folder;
+        return names;
+    }
+
+    platform::ResourceContent content;
+    Artwork artwork{content};
+    engine::Loop loop;
+    engine::Stage stage{loop, content};
+};
+
+TEST_F(Drawing, EveryDrawingShowsSomethingAndUsesOnlyWhatQtDraws)
+{
+    for (const std::string& name : Names("art"))
+    {
+        EXPECT_FALSE(IsBlank(artwork.Fitted(name, {96, 96}))) << name;
+        for (const char* element : {"<clipPath", "<mask", "<filter", "<pattern", "<symbol", "<text"})
+            EXPECT_EQ(content.Read("art/" + name + ".svg").find(element), std::string_view::npos) << name << element;
+    }
+}
+
+TEST_F(Drawing, EveryPartOfEverySkeletonAndEveryEffectIsThere)
+{
+    for (const std::string& name : Names("skeletons"))
+    {
+        if (name.starts_with("plans/"))
+            continue;
+        for (const auto& [skinName, skin] : stage.library.GetSkeleton(name).skins)
+            for (const auto& [slot, art] : skin.parts)
+                EXPECT_TRUE(art.empty() || !IsBlank(artwork.Render(art, 0.5).image)) << name << ": " << art;
+    }
+    for (const std::string& name : Names("effects"))
+        EXPECT_GT(stage.library.GetEffect(name).Duration(), 0) << name;
+}
+
+TEST_F(Drawing, EveryDrawingThatTheSourcesNameExists)
+{
+    const QRegularExpression named(R"re("((icons|gear|props|particles|ui)/[a-z0-9-]*[a-z0-9])")re");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(test::SourcePath("src")))
+    {
+        if (!file.is_regular_file())
+            continue;
+        for (const auto& match : named.globalMatch(QString::fromStdString(test::ReadFile(file.path()))))
+        {
+            // The name of a numbered family stands for its first member.
+            const std::string art = "art/" + match.captured(1).toStdString();
+            EXPECT_TRUE(content.Find(art + ".svg") || content.Find(art + "-1.svg")) << file.path() << ": " << art;
+        }
+    }
+}
+
+TEST_F(Drawing, EveryLandscapeHasGroundAcrossTheWidestScreenWhereverTheCameraIs)
+{
+    constexpr double ratio = 0.25;
+    for (const std::string& name : Names("landscapes"))
+        for (const std::string& mood : engine::Landscape::MoodNames(content, name))
+        {
+            stage.SetBackdrop({name, mood});
+            StagePainter stagePainter(artwork, stage);
+            for (const float x : {-40.0f, 20.0f, 137.3f, 10000.0f})
+            {
+                stage.camera.position.x = x;
+                Sprites sprites = stagePainter.Frame(1680, ratio, true);
+                sprites.erase(sprites.begin()); // The sky.
+                QImage image = TransparentImage(QSize(1680, 720) * ratio);
+                QPainter painter(&image);
+                painter.scale(ratio, ratio);
+                Paint(painter, sprites);
+                const QImage ground = image.copy(0, 150, image.width(), 30);
+                EXPECT_EQ(CountPixels(ground, [](QRgb pixel) { return qAlpha(pixel) < 200; }), 0)
+                    << name << ' ' << mood << " at " << x;
+            }
+        }
+}
+
+TEST_F(Drawing, TheStageDrawsOnlyWhatTheCameraSees)
+{
+    engine::Body body;
+    const engine::Figure figure(stage, body, engine::Layer::Enemies, {"enemies/slime"});
+    const engine::Prop prop(stage, body, engine::Layer::Buildings, "props/checkpoint");
+    StagePainter painter(artwork, stage);
+    EXPECT_GT(painter.Frame(1280, 1, true).size(), 2);
+    body.position.x = 20;
+    EXPECT_EQ(painter.Frame(1280, 1, true).size(), 0);
+}
+
+TEST_F(Drawing, TextShrinksThenIsCutAndKeepsItsColors)
+{
+    const Lettering::Style style{.size = 30};
+    const double natural = Lettering("A long player name", style).Size().width();
+    const Lettering shrunk("A long player name", style, {natural - 20, 0});
+    EXPECT_LT(shrunk.FontSize(), 30);
+    EXPECT_FALSE(shrunk.IsCut());
+
+    const Lettering cut("A long player name", style, {120, 0});
+    EXPECT_EQ(cut.FontSize(), Lettering::smallestSize);
+    EXPECT_TRUE(cut.IsCut());
+    EXPECT_LE(cut.Size().width(), 120);
+
+    const QImage image = Lettering("a<color=#FF0000>b</color>", style).Paint(artwork, 2).image;
+    for (const QRgb color : {0xFFFFFFFF, 0xFFFF0000, ink})
+        EXPECT_GT(CountPixels(image, [color](QRgb pixel) { return pixel == color; }), 100);
+}
+}
+}

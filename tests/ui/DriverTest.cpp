@@ -1,0 +1,66 @@
+#include "drive/Driver.h"
+#include "support/Paths.h"
+
+#include <QtTest/qtesttouch.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace tools
+{
+namespace
+{
+TEST(Driver, SplitsWordsAtBlanksOutsideQuotes)
+{
+    EXPECT_THAT(SplitWords(R"(  type  name "a \"b\" #c" "" # comment)"),
+                testing::ElementsAre("type", "name", "a \"b\" #c", ""));
+    EXPECT_ANY_THROW(SplitWords("tap \"open"));
+}
+
+TEST(Driver, RefusesWhatAPlayerCouldNotDo)
+{
+    const test::TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path()});
+    const auto error = [&driver](const char* line) { return driver.Execute(line, "").value("error", ""); };
+    const auto isTappable = [&driver](const char* name)
+    {
+        const auto answer = driver.Execute("look", "");
+        for (const auto& item : answer.at("items"))
+            if (item.at("name") == name)
+                return item.at("tappable").get<bool>();
+        throw std::runtime_error("not listed");
+    };
+
+    EXPECT_EQ(error("kit"), "");
+    EXPECT_EQ(error("tap"), "usage: tap X");
+    EXPECT_EQ(error("wait -1"), "\"-1\" is not a usable number");
+    EXPECT_EQ(error("tap yes"), "\"yes\" is not on the screen");
+    EXPECT_EQ(error("tap bar"), "\"bar\" cannot be tapped");
+    EXPECT_EQ(error("expect <color"), "no text contains \"<color\"");
+
+    EXPECT_TRUE(isTappable("colors/0"));
+    EXPECT_EQ(error("tap close"), "");
+    EXPECT_FALSE(isTappable("colors/0"));
+    EXPECT_TRUE(isTappable("yes"));
+    EXPECT_EQ(error("tap lightblue"), "\"lightblue\" cannot be tapped");
+}
+
+TEST(Window, AnswersARealFingerAtEverySize)
+{
+    SteppedAnimations animations;
+    QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    for (const QSize size : {QSize(1024, 768), QSize(1680, 720), QSize(2560, 1440)})
+    {
+        const test::TemporaryFolder folder;
+        GameRun run({.dataFolder = folder.Path(), .size = size}, animations);
+        run.ShowKitSheet();
+        SteppedWindow& screen = run.Screen();
+
+        const QPoint point = screen.Reach("purple");
+        QTest::touchEvent(&screen.Window(), touchScreen).press(0, point);
+        QTest::touchEvent(&screen.Window(), touchScreen).release(0, point);
+        EXPECT_EQ(screen.Find("status").text.toStdString(), "Tapped purple");
+        EXPECT_NEAR(screen.Find("close").box.width(), 84 * screen.Window().LayoutScale(), 1);
+    }
+}
+}
+}
