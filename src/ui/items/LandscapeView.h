@@ -5,7 +5,7 @@
 namespace ui
 {
 /// A still picture of a landscape with rounded corners, cut off just below the ground.
-class LandscapeView : public SpriteItem
+class LandscapeView : public ui::SpriteItem
 {
     Q_OBJECT
     QML_ELEMENT
