@@ -5,5 +5,8 @@ namespace app
 EconomyFeatures::EconomyFeatures(ShellFeatures& shell, WorldFeatures& world) : shell(shell), world(world)
 {
     rewardGrant.onArenaTicketsGranted.Subscribe([this](int amount) { gemShop.AddArenaTicketAsReward(amount); });
+    world.mapsController.onHeroShown.Subscribe(
+        [this](bool isShown) { isShown ? petsOnScreen.CheckPets() : petsOnScreen.DeactivatePetsOnArenaEntrance(); });
+    world.mapsController.onMapChanged.Subscribe([this] { petsOnScreen.ResetPos(); });
 }
 }

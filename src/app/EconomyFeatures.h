@@ -7,7 +7,10 @@
 #include "economy/gifts/CouponLogic.h"
 #include "economy/gifts/FreeGemsByLevel.h"
 #include "economy/inventory/PlayerInventory.h"
+#include "economy/pets/PetsOnScreen.h"
+#include "economy/pets/PetsUI.h"
 #include "economy/piggybank/PiggyBank.h"
+#include "economy/potions/PotionsUI.h"
 #include "economy/quests/QuestPlayTime.h"
 #include "economy/quests/QuestUI.h"
 #include "economy/rewards/RewardGrant.h"
@@ -39,5 +42,8 @@ struct EconomyFeatures
     economy::PiggyBank piggyBank{context, shell.rewardedAd, shell.analytics};
     economy::TierButton tierButton{context, shell.rewardMessages};
     economy::EnhancementOnScreen enhancementOnScreen{context};
+    economy::PotionsUI potions{context, shell.analytics, world.buildingPanels.popUpPotionsButton};
+    economy::PetsUI pets{context, shell.analytics, world.buildingPanels.popUpPetsButton};
+    economy::PetsOnScreen petsOnScreen{context, world.hero.body};
 };
 }

@@ -51,6 +51,8 @@ Group {
         LazyScreen { widget: root.at("shopScreen"); layout: "GemShopScreen" }
         LazyScreen { widget: root.at("questsScreen"); layout: "QuestsScreen" }
         LazyScreen { widget: root.at("piggyBankScreen"); layout: "PiggyBankScreen" }
+        LazyScreen { widget: root.at("potionsScreen"); layout: "PotionsScreen" }
+        LazyScreen { widget: root.at("petsScreen"); layout: "PetsScreen" }
     }
 
     MapLoading { widget: root.at("mapLoading") }

@@ -35,15 +35,8 @@ Group {
             y: 62
             width: parent.width - x - 100
 
-            Repeater {
-                model: main.at("skillEffects").count
-
-                EffectIcon {
-                    required property int index
-
-                    widget: main.at("skillEffects").row(index)
-                }
-            }
+            EffectIcons { widget: main.at("skillEffects") }
+            EffectIcons { widget: main.at("potionsUpIcons") }
             EffectIcons { widget: main.at("boostsUpIcons") }
             EffectIcon { width: 104; widget: main.at("enhancementIcons/0") }
             EffectIcon { width: 104; widget: main.at("enhancementIcons/1") }

@@ -12,10 +12,12 @@ Group {
     BuildingPanel {
         widget: root.at("potionsBuilding")
 
+        BuildingButton { widget: root.at("potionsButton"); icon: "icons/potion"; caption: "Potions" }
     }
     BuildingPanel {
         widget: root.at("petsBuilding")
 
+        BuildingButton { widget: root.at("petsButton"); icon: "icons/pets"; caption: "Pets" }
     }
     BuildingPanel {
         widget: root.at("arenaBuilding")
