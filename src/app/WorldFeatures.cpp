@@ -2,5 +2,17 @@
 
 namespace app
 {
-WorldFeatures::WorldFeatures(ShellFeatures& shell) : World(shell.context, shell.music), shell(shell) {}
+WorldFeatures::WorldFeatures(ShellFeatures& shell) : World(shell.context, shell.music), shell(shell)
+{
+    using shell::Counter;
+    skillsOnScreen.onSkillUsed.Subscribe(
+        [&analytics = shell.analytics](state::ActiveSkill skill)
+        {
+            // The fourth skill's counter counts the switches of auto hunt instead.
+            if (skill != state::ActiveSkill::PhantomStrike)
+                analytics.Aggregate(Nth(Counter::firstSkillUsed, skill));
+        });
+    playerAutoFarm.onSwitched.Subscribe([&analytics = shell.analytics]
+                                        { analytics.Aggregate(Counter::fourthSkillUsed); });
+}
 }

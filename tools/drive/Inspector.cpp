@@ -36,7 +36,8 @@ bool IsTouchArea(const QQuickItem& item)
 
 bool TakesTouches(const QQuickItem& item)
 {
-    return item.inherits("QQuickMouseArea") && item.isEnabled() && item.property("enabled").toBool();
+    return (item.inherits("QQuickMouseArea") || item.inherits("QQuickMultiPointTouchArea")) && item.isEnabled() &&
+           item.property("enabled").toBool();
 }
 
 QString OwnText(const QQuickItem& item)

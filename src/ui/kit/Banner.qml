@@ -12,7 +12,7 @@ Group {
     property alias size: label.size
     property real seconds: 0
 
-    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     implicitWidth: Math.max(label.implicitWidth + 280, 640)
     implicitHeight: label.implicitHeight + 22
     visible: (!widget || widget.shown) && (seconds === 0 || stay.running)
