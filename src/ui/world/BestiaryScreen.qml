@@ -7,7 +7,7 @@ Modal {
     id: root
 
     component Value: Label {
-        width: 208
+        width: 214
         height: 40
         size: 22
     }
@@ -30,7 +30,7 @@ Modal {
         anchors.fill: parent
         anchors.topMargin: tabs.height + 12
         widget: root.at("bestiaryRows")
-        rowHeight: 148
+        rowHeight: 154
 
         delegate: Group {
             id: entry
@@ -63,28 +63,28 @@ Modal {
             }
             Label {
                 x: 182
-                y: 8
+                y: 10
                 widget: entry.at("nameText")
                 size: 30
                 baseColor: Theme.gold
             }
             Row {
                 x: 182
-                y: 52
+                y: 56
 
                 Value { widget: entry.at("hpText"); icon: "icons/health" }
-                Value { widget: entry.at("damageText"); icon: "icons/damage"; width: 244 }
+                Value { widget: entry.at("damageText"); icon: "icons/damage"; width: 238 }
                 Value { widget: entry.at("armorText"); icon: "icons/armor" }
-                Value { widget: entry.at("absorbChanceText"); icon: "icons/absorb"; width: 270 }
+                Value { widget: entry.at("absorbChanceText"); icon: "icons/absorb"; width: 264 }
             }
             Row {
                 x: 182
-                y: 92
+                y: 96
 
                 Value { widget: entry.at("coinText"); icon: "icons/coin" }
-                Value { widget: entry.at("expText"); icon: "icons/exp"; width: 244 }
+                Value { widget: entry.at("expText"); icon: "icons/exp"; width: 238 }
                 Value { widget: entry.at("gemText"); icon: "icons/gem" }
-                Value { widget: entry.at("rankPointsText"); icon: "icons/rank-points"; width: 270 }
+                Value { widget: entry.at("rankPointsText"); icon: "icons/rank-points"; width: 264 }
             }
         }
     }

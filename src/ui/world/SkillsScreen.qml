@@ -113,7 +113,7 @@ Group {
     }
     Confirmation {
         widget: root.at("skillResetConfirm")
-        picture.source: "icons/refresh"
+        picture.source: "icons/skill-point"
         message.widget: at("question")
         yes.widget: at("skillResetYes")
         no.widget: at("skillResetNo")

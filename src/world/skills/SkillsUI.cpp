@@ -25,7 +25,7 @@ SkillsUI::SkillsUI(shell::Context& context)
 {
     resetPriceText.SetText(fmt::format("<sprite=0>{}", SKILLRESETGEMCOST));
     resetQuestion.SetText(
-        fmt::format("Reset every skill for <sprite=\"gem\">{}?\nYou get one skill point for each of your levels.",
+        fmt::format("Reset every skill for <sprite=\"gem\">{}?\nYou get one skill point per level.",
                     SKILLRESETGEMCOST));
     UpdateSkillPoints();
     CheckSkillNotification();

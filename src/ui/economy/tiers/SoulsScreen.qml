@@ -19,19 +19,21 @@ Group {
 
         Button {
             anchors.right: parent.right
-            anchors.rightMargin: 50
-            y: -72
+            anchors.rightMargin: 76
+            y: -74
             width: 68
             height: 66
             widget: root.at("soulsInfoButton")
             icon: "icons/info"
         }
+        Inset { anchors.fill: parent }
         ScrollList {
             id: list
 
             anchors.fill: parent
+            anchors.margins: 8
             widget: root.at("soulRows")
-            rowHeight: 128
+            rowHeight: 132
 
             delegate: UpgradeRow {
                 required property int index
