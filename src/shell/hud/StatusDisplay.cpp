@@ -38,7 +38,8 @@ StatusDisplay::StatusDisplay(engine::Loop& loop, state::StatsManager& stats, Wid
 {
     owner.Listen(stats.onCoinUpdated, [this](double change) { ShowBalance(coinText, this->stats.GetCoin(), change); });
     owner.Listen(stats.onGemUpdated, [this](double change) { ShowBalance(gemText, this->stats.GetGem(), change); });
-    owner.Listen(stats.onStatUpdated, [this] { UpdateStatTexts(); });
+    for (engine::Event<>* event : {&stats.onStatUpdated, &stats.onTierUpdated, &stats.onEnhancementUsed})
+        owner.Listen(*event, [this] { UpdateStatTexts(); });
     owner.Listen(stats.onExpUpdated, [this] { UpdateExpSlider(); });
     owner.Listen(stats.onTierUpdated, [this] { UpdateTierText(); });
 

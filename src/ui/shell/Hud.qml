@@ -38,8 +38,8 @@ Group {
             EffectIcons { widget: main.at("skillEffects") }
             EffectIcons { widget: main.at("potionsUpIcons") }
             EffectIcons { widget: main.at("boostsUpIcons") }
-            EffectIcon { width: 104; widget: main.at("enhancementIcons/0") }
-            EffectIcon { width: 104; widget: main.at("enhancementIcons/1") }
+            EffectIcon { width: 112; widget: main.at("enhancementIcons/0") }
+            EffectIcon { width: 112; widget: main.at("enhancementIcons/1") }
         }
 
         Group {
@@ -94,8 +94,8 @@ Group {
                 Column {
                     anchors.right: parent.right
 
-                    LevelGiftButton { widget: first.at("levelGiftButton") }
                     TierHudButton { widget: first.at("tierButton") }
+                    LevelGiftButton { widget: first.at("levelGiftButton") }
                 }
             }
 
@@ -109,6 +109,7 @@ Group {
                     spacing: 4
 
                     HudButton { widget: second.at("townButton"); icon: "icons/town"; caption: "Town" }
+                    SkillsHudButton { widget: second.at("skillsButton") }
                     HudButton {
                         widget: second.at("questsButton")
                         icon: "icons/quests"
@@ -118,7 +119,6 @@ Group {
                     }
                     HudButton { widget: second.at("shopButton"); icon: "icons/shop"; caption: "Shop" }
                     PiggyButton { widget: second.at("piggyButton") }
-                    SkillsHudButton { widget: second.at("skillsButton") }
                     HudButton { widget: second.at("caveButton"); icon: "icons/cave"; caption: "Cave" }
                 }
             }

@@ -24,9 +24,8 @@ SkillsUI::SkillsUI(shell::Context& context)
       skillsBackground(context.root, "skills", shell::Initially::Hidden), owner(context.loop)
 {
     resetPriceText.SetText(fmt::format("<sprite=0>{}", SKILLRESETGEMCOST));
-    resetQuestion.SetText(
-        fmt::format("Reset every skill for <sprite=\"gem\">{}?\nYou get one skill point per level.",
-                    SKILLRESETGEMCOST));
+    resetQuestion.SetText(fmt::format("Reset every skill for <sprite=\"gem\">{}?\nYou get one skill point per level.",
+                                      SKILLRESETGEMCOST));
     UpdateSkillPoints();
     CheckSkillNotification();
     owner.Listen(context.stats.onSkillPointsUpdated, [this] { UpdateSkillPoints(); });

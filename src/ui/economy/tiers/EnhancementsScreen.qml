@@ -93,14 +93,14 @@ TierPanel {
         Well {
             anchors.verticalCenter: parent.verticalCenter
             x: 20
-            width: 200
+            width: 240
             widget: root.at("pearlsUseText")
             size: 28
         }
         Slider {
             anchors.verticalCenter: parent.verticalCenter
-            x: 240
-            width: parent.width - 500
+            x: 276
+            width: parent.width - 536
             widget: root.at("pearlSlider")
             hue: Theme.Purple
             icon: root.currency
