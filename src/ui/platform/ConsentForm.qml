@@ -33,7 +33,7 @@ Modal {
             }
             Paragraph {
                 text: "An ad plays only when you ask for one, and watching it earns you a bonus. "
-                      + "The ads are our own and send nothing about you anywhere."
+                      + "The ads are our own and send no data anywhere."
                 size: 26
                 align: Qt.AlignLeft
             }
