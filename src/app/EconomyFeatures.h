@@ -13,6 +13,8 @@
 #include "economy/potions/PotionsUI.h"
 #include "economy/quests/QuestPlayTime.h"
 #include "economy/quests/QuestUI.h"
+#include "economy/books/BooksUI.h"
+#include "economy/offline/AutoFarmOffline.h"
 #include "economy/rewards/RewardGrant.h"
 #include "economy/tiers/EnhancementOnScreen.h"
 #include "economy/tiers/TierButton.h"
@@ -45,5 +47,7 @@ struct EconomyFeatures
     economy::PotionsUI potions{context, shell.analytics, world.buildingPanels.popUpPotionsButton};
     economy::PetsUI pets{context, shell.analytics, world.buildingPanels.popUpPetsButton};
     economy::PetsOnScreen petsOnScreen{context, world.hero.body};
+    economy::BooksUI books{context, world.buildingPanels.popUpButtons, shell.analytics, shell.rewardedAd};
+    economy::AutoFarmOffline autoFarmOffline{context, shell.rewardedAd, shell.rewardMessages};
 };
 }

@@ -6,5 +6,6 @@ namespace app
 GameScene::GameScene(Core& core) : shell(core)
 {
     world.Start();
+    economy.autoFarmOffline.CheckOfflineFarmTimer(world.enemyCatalogue.GetEnemiesList(), core.saveGame);
 }
 }

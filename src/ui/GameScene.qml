@@ -28,6 +28,8 @@ Group {
     Item {
         anchors.fill: parent
 
+        LazyScreen { widget: root.at("books"); layout: "Books" }
+        LazyScreen { widget: root.at("offlineReward"); layout: "OfflineReward" }
         LazyScreen { widget: root.at("skipTutorial"); layout: "SkipTutorial" }
         LazyScreen { widget: root.at("autoHunt"); layout: "AutoHunt" }
         LazyScreen { widget: root.at("mapBonusInfo"); layout: "MapBonusInfo" }

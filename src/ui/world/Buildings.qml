@@ -8,6 +8,7 @@ Group {
     BuildingPanel {
         widget: root.at("mainBuilding")
 
+        BuildingButton { widget: root.at("booksButton"); icon: "icons/book"; caption: "Books" }
     }
     BuildingPanel {
         widget: root.at("potionsBuilding")
