@@ -93,7 +93,15 @@ Json UpdateAnalytics(const Call& call)
     const Json counters = call.body.value("jsonData", Json());
     if (!counters.is_object())
         throw Refusal(Status::BadRequest, "jsonData must be a JSON object.");
-    call.db.Run("UPDATE players SET analytics = ? WHERE uid = ?", counters.dump(), uid);
+
+    // An upload holds only what was counted since the last accepted one.
+    auto stored = call.db.Query("SELECT coalesce(analytics, '{}') FROM players WHERE uid = ?", uid);
+    stored.executeStep();
+    Json totals = Json::parse(stored.getColumn(0).getString());
+    const auto amount = [](const Json& value) { return value.is_number() ? value.get<double>() : 0.0; };
+    for (const auto& [key, value] : counters.items())
+        totals[key] = amount(totals[key]) + amount(value);
+    call.db.Run("UPDATE players SET analytics = ? WHERE uid = ?", totals.dump(), uid);
     return Done();
 }
 

@@ -14,5 +14,8 @@ WorldFeatures::WorldFeatures(ShellFeatures& shell) : World(shell.context, shell.
         });
     playerAutoFarm.onSwitched.Subscribe([&analytics = shell.analytics]
                                         { analytics.Aggregate(Counter::fourthSkillUsed); });
+    shell.analytics.CountTimeWhile(Counter::totalAutoFarmUsedInSeconds,
+                                   [this] { return playerAutoFarm.GetisAutoFarmActive(); });
+    shell.rewardMessages.onClosed.Subscribe([this] { levelUp.SetIsFromWelcomeBack(false); });
 }
 }
