@@ -4,6 +4,8 @@ namespace app
 {
 EconomyFeatures::EconomyFeatures(ShellFeatures& shell, WorldFeatures& world) : shell(shell), world(world)
 {
+    world.dungeons.keySeller = {[](int dungeon) { return economy::GemShop::GetPrice(economy::DungeonKey{dungeon}); },
+                                [this](int dungeon) { gemShop.BuyDungeonKey(economy::DungeonKey{dungeon}); }};
     rewardGrant.onArenaTicketsGranted.Subscribe([this](int amount) { gemShop.AddArenaTicketAsReward(amount); });
     world.mapsController.onHeroShown.Subscribe(
         [this](bool isShown) { isShown ? petsOnScreen.CheckPets() : petsOnScreen.DeactivatePetsOnArenaEntrance(); });

@@ -45,6 +45,7 @@ Group {
         LazyScreen { widget: root.at("mapsTier2"); layout: "MapScreen" }
         LazyScreen { widget: root.at("mapsTier3"); layout: "MapScreen" }
         LazyScreen { widget: root.at("dungeonInfo"); layout: "DungeonInfo" }
+        LazyScreen { widget: root.at("dungeonCompleted"); layout: "DungeonCompleted" }
         LazyScreen { widget: root.at("death"); layout: "DeathScreen" }
         LazyScreen { widget: root.at("inbox"); layout: "Inbox" }
         LazyScreen { widget: root.at("usernameDialog"); layout: "UsernameDialog" }

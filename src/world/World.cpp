@@ -10,6 +10,10 @@ World::World(shell::Context& context, shell::BackgroundSoundManager& music)
                      {modes, hero, playerHealth, playerMovement, enemySpawner, buildingSpawner, mapEnds})
 {
     skillsUI.onActiveSkillsChanged.Subscribe([this] { skillsOnScreen.UpdateAllUIs(); });
+    mapsUI.GetDungeonList().onEnterDungeon.Subscribe([this](int dungeon) { dungeons.EnterDungeon(dungeon); });
+    mapsController.onMapChanged.Subscribe([this] { dungeons.GoTown(); });
+    killRewards.onDungeonBossSlayed.Subscribe([this] { dungeons.GoTown(); });
+    killRewards.onDungeonCompleted.Subscribe([this](const DungeonReward& reward) { dungeons.CompleteDungeon(reward); });
     killRewards.onMapBossSlayed.Subscribe([this] { playerHealth.GoTownWithBossSlayed(); });
     playerHealth.onTownRequested.Subscribe([this] { mapsUI.ChangeMap(townMap); });
     mapsController.onMapChanged.Subscribe([this] { playerAutoFarm.StopAutoFarmOnMapChange(); });

@@ -2,6 +2,7 @@
 
 #include "world/Banners.h"
 #include "world/bestiary/EnemiesAllInfo.h"
+#include "world/dungeons/Dungeons.h"
 #include "world/enemies/EnemySpawner.h"
 #include "world/hero/CameraFollow.h"
 #include "world/hero/CharacterAnimator.h"
@@ -66,6 +67,7 @@ struct World
     MapBonusSpawner mapBonusSpawner{context, tags, mapsController};
     MapsBonuses mapsBonuses{context, mapsController, mapBonusSpawner, banners};
     MapsUI mapsUI{context, mapsController, buildingPanels.popUpTeleportButton, enemyCatalogue};
+    Dungeons dungeons{context, modes, mapsUI};
     MyTutorial myTutorial{context, tags, mapsController, moveLeftButton, moveRightButton};
 };
 }

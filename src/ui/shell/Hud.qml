@@ -21,6 +21,12 @@ Group {
             x: Math.max(470, Math.round((parent.width - width) / 2))
             widget: main.at("mapBonus")
         }
+        Well {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 196
+            widget: main.at("dungeonTimer")
+            icon: "icons/hourglass"
+        }
         SkillBar {
             id: skillBar
             anchors.right: parent.right

@@ -1,0 +1,122 @@
+#include "world/dungeons/Dungeons.h"
+
+#include "engine/text/FormatNumber.h"
+#include "shell/Context.h"
+#include "world/Modes.h"
+#include "world/maps/MapsUI.h"
+
+namespace world
+{
+namespace
+{
+using engine::FormatFixed;
+using engine::GetNumberFormat;
+using shell::ButtonColor;
+
+std::string IconOf(state::Stone stone)
+{
+    return "icons/stone-" + std::to_string(engine::Index(stone));
+}
+}
+
+Dungeons::Dungeons(shell::Context& context, Modes& modes, MapsUI& mapsUI)
+    : context(context), modes(modes), mapsUI(mapsUI),
+      dungeonTimerObject(context.ui.gameNormalUIHolderMain, "dungeonTimer", shell::Initially::Hidden),
+      completedScreen(context.root, "dungeonCompleted", shell::Initially::Hidden), owner(context.loop)
+{
+    owner.Listen(context.stats.onGemUpdated,
+                 [this]
+                 {
+                     if (!completedScreen.IsShown())
+                         return;
+                     CheckEnterButtons();
+                     CheckBuyKeyButtons();
+                 });
+}
+
+void Dungeons::EnterDungeon(int i)
+{
+    const state::Stone key = dungeonTables.at(i).key;
+    if (context.stats.GetStone(key) < 1)
+        return;
+    context.stats.AddPotionStone(key, -1);
+    // Like every world switch, this ends the visit before it.
+    mapsUI.ChangeToDungeonMap(i);
+    completedScreen.Hide();
+    modes.isInDungeon = true;
+    owner.Start(ReduceDungeonTimer());
+    dungeonTimerObject.Show();
+}
+
+void Dungeons::GoTown()
+{
+    modes.isInDungeon = false;
+    dungeonTimerObject.Hide();
+    owner.StopAll();
+}
+
+bool Dungeons::GetIsInDungeon() const
+{
+    return modes.isInDungeon;
+}
+
+engine::Routine Dungeons::ReduceDungeonTimer()
+{
+    for (int dungeonTimer = DUNGEONCOMPLETETIMER; dungeonTimer > 0; --dungeonTimer)
+    {
+        dungeonTimerObject.SetText("<sprite=0>Complete the dungeon in " + FormatFixed(dungeonTimer) + " seconds.");
+        co_await engine::Seconds{1};
+    }
+    GoTown();
+    mapsUI.ChangeMap(townMap);
+    context.ui.OpenPopUp("You could not slay the dungeon boss in the given time! Try again once you are stronger!");
+}
+
+void Dungeons::CompleteDungeon(const DungeonReward& reward)
+{
+    context.sound.PlayDungeonCompletedSound();
+    context.sound.PlayScreenPopUpSound();
+
+    const std::pair<std::string, std::string> prizes[] = {
+        {"icons/coin", GetNumberFormat(reward.coins)},
+        {"icons/exp", GetNumberFormat(reward.exp)},
+        {"icons/gem", FormatFixed(reward.gems)},
+        {IconOf(state::Stone::Egg), FormatFixed(reward.eggs)},
+        {IconOf(reward.potionStone), FormatFixed(reward.potionStones)},
+        {IconOf(reward.chest), FormatFixed(GetDungeonChestCount(context.stats))}};
+    completedTexts.Resize(std::size(prizes));
+    for (std::size_t i = 0; i < std::size(prizes); ++i)
+    {
+        completedTexts[i].SetIcon(prizes[i].first);
+        completedTexts[i].SetText("<sprite=0>" + prizes[i].second);
+    }
+
+    completedDungeon = reward.dungeonNumber;
+    CheckEnterButtons();
+    CheckBuyKeyButtons();
+    completedScreen.Show();
+}
+
+void Dungeons::CheckEnterButtons()
+{
+    const state::Stone key = dungeonTables.at(completedDungeon).key;
+    enterAgainButton.SetIcon(IconOf(key));
+    enterAgainButton.SetText("<sprite=0>1");
+    enterAgainButton.SetColor(context.stats.GetStone(key) >= 1 ? ButtonColor::Green : ButtonColor::LightGrey);
+}
+
+void Dungeons::CheckBuyKeyButtons()
+{
+    const int price = keySeller.getPrice(completedDungeon);
+    buyKeyButton.SetText("<sprite=0>" + FormatFixed(price));
+    buyKeyButton.SetColor(context.stats.GetGem() >= price ? ButtonColor::Purple : ButtonColor::LightGrey);
+}
+
+void Dungeons::CloseDungeon()
+{
+    context.sound.PlayButtonSound();
+    completedScreen.Hide();
+    GoTown();
+    mapsUI.ChangeMap(townMap);
+}
+}
