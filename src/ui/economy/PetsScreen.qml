@@ -63,19 +63,26 @@ Group {
                 height: description.implicitHeight + title.height + 22
                 widget: list.widget.row(index)
                 cell.icon: widget.icon
-                cell.stars: lock.visible ? 0 : 1 + index / 2
+                cell.stars: 1 + index / 2
                 title.widget: at("nameText")
                 description.widget: at("descriptionText")
 
                 Picture {
-                    id: lock
                     parent: row.cell
                     anchors { right: parent.right; bottom: parent.bottom; margins: -6 }
                     size: 44
                     widget: row.at("lock")
                     source: "icons/lock"
                 }
+                Label {
+                    width: buy.width
+                    visible: !buy.widget.shown
+                    text: "Comes only\nas a gift"
+                    size: 24
+                    align: Qt.AlignHCenter
+                }
                 LabelledPriceButton {
+                    id: buy
                     width: 200
                     widget: row.at("buy")
                     icon: "icons/stone-5"
