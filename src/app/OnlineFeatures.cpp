@@ -5,5 +5,8 @@ namespace app
 OnlineFeatures::OnlineFeatures(ShellFeatures& shell, WorldFeatures& world, EconomyFeatures& economy)
     : shell(shell), world(world), economy(economy)
 {
+    world.killRewards.onRankPointsAdded.Subscribe([this] { leaderboards.UpdateRankInfo(); });
+    world.soloBoss.onUsernameNeeded.Subscribe([this] { usernameScreen.OpenUsernameChooseBackground(); });
+    world.soloBoss.onScoreStored.Subscribe([this] { leaderboards.CanGetNewData(); });
 }
 }

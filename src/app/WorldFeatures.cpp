@@ -17,5 +17,6 @@ WorldFeatures::WorldFeatures(ShellFeatures& shell) : World(shell.context, shell.
     shell.analytics.CountTimeWhile(Counter::totalAutoFarmUsedInSeconds,
                                    [this] { return playerAutoFarm.GetisAutoFarmActive(); });
     shell.rewardMessages.onClosed.Subscribe([this] { levelUp.SetIsFromWelcomeBack(false); });
+    enemySpawner.onUndeadDamaged.Subscribe([this](double damage) { soloBoss.AddDamage(damage); });
 }
 }

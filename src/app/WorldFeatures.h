@@ -2,6 +2,7 @@
 
 #include "app/ShellFeatures.h"
 #include "world/World.h"
+#include "world/soloboss/GlobalBossMap.h"
 
 namespace app
 {
@@ -11,5 +12,6 @@ struct WorldFeatures : world::World
     explicit WorldFeatures(ShellFeatures& shell);
 
     ShellFeatures& shell;
+    world::GlobalBossMap soloBoss{shell.context, shell.analytics, modes, mapsUI, enemyCatalogue.soloGlobalBoss};
 };
 }

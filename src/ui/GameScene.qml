@@ -47,6 +47,9 @@ Group {
         LazyScreen { widget: root.at("dungeonInfo"); layout: "DungeonInfo" }
         LazyScreen { widget: root.at("dungeonCompleted"); layout: "DungeonCompleted" }
         LazyScreen { widget: root.at("death"); layout: "DeathScreen" }
+        LazyScreen { widget: root.at("soloBoss"); layout: "SoloBoss" }
+        LazyScreen { widget: root.at("soloBossCompleted"); layout: "SoloBossCompleted" }
+        LazyScreen { widget: root.at("soloBossError"); layout: "SoloBossError" }
         LazyScreen { widget: root.at("inbox"); layout: "Inbox" }
         LazyScreen { widget: root.at("usernameDialog"); layout: "UsernameDialog" }
         LazyScreen { widget: root.at("leaderboards"); layout: "Leaderboards" }

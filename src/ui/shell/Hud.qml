@@ -125,6 +125,8 @@ Group {
                     }
                     HudButton { widget: second.at("shopButton"); icon: "icons/shop"; caption: "Shop" }
                     PiggyButton { widget: second.at("piggyButton") }
+                    SkillsHudButton { widget: second.at("skillsButton") }
+                    HudButton { widget: second.at("soloBossButton") }
                     HudButton { widget: second.at("caveButton"); icon: "icons/cave"; caption: "Cave" }
                 }
             }
@@ -135,5 +137,9 @@ Group {
         y: 150
         width: parent.width
         widget: root.at("questCompletedText")
+    }
+    SoloBossHud {
+        anchors.fill: parent
+        widget: root.at("globalBossUIHolder")
     }
 }
