@@ -161,6 +161,7 @@ void LeaderboardsUI::OpenScreen(int screen)
     tabs.Choose(screen);
     boardPicture.SetIcon(board.icon);
     scoreText.SetText(board.header);
+    scoreText.SetIcon(board.type == LeaderboardType::arena ? "icons/trophy" : board.icon);
     rewardsInfoBubble.Show(board.contest != nullptr);
     resetTimerText.Show(board.contest != nullptr);
     dailyInfoObj.Show(board.source == ScoreSource::DailyPoints);

@@ -9,6 +9,8 @@ Group {
     readonly property int chosen: widget.value
     property int size: 28
     property real spacing: 6
+    // For a shell::UnderlinedTabs.
+    property bool underlines: false
 
     implicitWidth: 600
     implicitHeight: 84
@@ -17,6 +19,8 @@ Group {
         model: root.widget.count
 
         Button {
+            id: button
+
             required property int index
 
             x: index * (width + root.spacing)
@@ -24,6 +28,15 @@ Group {
             height: root.height
             widget: root.widget.row(index)
             size: root.size
+
+            Plate {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 17 }
+                visible: root.underlines && root.chosen === button.index
+                width: 110
+                height: 9
+                outline: 2
+                color: "white"
+            }
         }
     }
 }

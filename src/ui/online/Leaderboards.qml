@@ -8,7 +8,7 @@ Modal {
     readonly property Widget tabs: at("boardTabs")
     readonly property int chosen: tabs.value
     // What `<sprite=0>` stands for in a score.
-    readonly property string scoreIcon: at("boardPicture").icon
+    readonly property string scoreIcon: at("scoreHeader").icon
 
     title: "Leaderboards"
     close: at("leaderboardsClose")

@@ -14,6 +14,7 @@ Modal {
         id: tabs
         width: parent.width
         widget: root.at("prizeTabs")
+        underlines: true
         onChosenChanged: list.positionViewAtBeginning()
     }
     ScrollList {
@@ -35,7 +36,15 @@ Modal {
             Strip { anchors.fill: parent }
             Picture { x: 14; y: 8; widget: row.at("rankIcon"); size: 56 }
             Label { x: 78; height: 72; widget: row.at("rankText"); size: 28 }
-            Well { x: 240; y: 14; width: 170; widget: row.at("gemReward"); icon: "icons/gem"; size: 28 }
+            Well {
+                x: 246
+                y: 14
+                width: 150
+                widget: row.at("gemReward")
+                size: 28
+
+                Picture { anchors.verticalCenter: parent.verticalCenter; x: -24; source: "icons/gem"; size: 50 }
+            }
             Label {
                 anchors { right: parts.left; rightMargin: 14 }
                 height: 72

@@ -8,6 +8,8 @@ Row {
 
     required property Widget widget
     property real size: 88
+    // Small pieces get lost in the glow of a rarity frame.
+    readonly property int stars: size < 64 ? 0 : 3
 
     spacing: Math.round(size / 9)
 
@@ -20,7 +22,7 @@ Row {
             width: root.size
             height: root.size
             icon: root.widget.row(index).icon
-            stars: 3
+            stars: root.stars
             showsStars: false
         }
     }
