@@ -6,19 +6,24 @@ Modal {
 
     title: "Time's up!"
     panelWidth: 760
-    panelHeight: 500
+    panelHeight: 510
 
     Showcase {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
         source: "icons/solo-boss"
     }
-    Label {
-        y: 258
+    Strip {
+        y: 252
         width: parent.width
-        widget: root.at("completedDamageText")
-        size: 34
-        align: Qt.AlignHCenter
+        height: 76
+
+        Label {
+            anchors { fill: parent; margins: 10; topMargin: 6 }
+            widget: root.at("completedDamageText")
+            size: 32
+            align: Qt.AlignHCenter
+        }
     }
     Button {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
