@@ -7,13 +7,13 @@ namespace app
 {
 namespace
 {
-shell::AdSettings AdSettingsOfBuild()
+shell::AdSettings AdSettingsOfBuild(const Core& core)
 {
     shell::AdSettings settings{.testAdUnit = std::string(build::testAdUnit),
                                .realAdUnit = std::string(build::realAdUnit),
                                .testDeviceIds = {"emulator"},
                                .consentTestDeviceId = std::string(build::consentTestDevice),
-                               .isTestEnvironment = build::environment != "prod"};
+                               .isTestEnvironment = core.signIn.IsTestEnvironment()};
     if (!build::adTestDevice.empty())
         settings.testDeviceIds.emplace_back(build::adTestDevice);
     return settings;
@@ -21,8 +21,8 @@ shell::AdSettings AdSettingsOfBuild()
 }
 
 ShellFeatures::ShellFeatures(Core& core)
-    : core(core), adsController(core.loop, adService, AdSettingsOfBuild()),
-      rewardedAd(core.loop, core.stats, adService, AdSettingsOfBuild())
+    : core(core), adsController(core.loop, adService, AdSettingsOfBuild(core)),
+      rewardedAd(core.loop, core.stats, adService, AdSettingsOfBuild(core))
 {
     owner.Listen(core.ports.device.onQuitting, [this] { analytics.SaveLocally(); });
     owner.Listen(core.ports.device.onFocusChanged,

@@ -48,7 +48,7 @@ Group {
 
         Repeater {
             model: [
-                { name: "serverLocal", text: "Play locally", hue: Theme.Green },
+                { name: "serverLocal", text: "Local server", hue: Theme.Green },
                 { name: "serverDevelopment", text: "Development", hue: Theme.Orange },
                 { name: "server1", text: "Server 1", hue: Theme.Green },
                 { name: "server2", text: "Server 2", hue: Theme.LightBlue },
@@ -58,8 +58,9 @@ Group {
             Button {
                 required property var modelData
 
-                width: 228
+                width: modelData.name === "serverLocal" ? 300 : 220
                 height: 96
+                size: 34
                 widget: root.at(modelData.name)
                 text: modelData.text
                 hue: modelData.hue
