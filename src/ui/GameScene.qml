@@ -8,7 +8,7 @@ Group {
     WalkArea { width: root.width / 2; height: root.height; widget: root.at("walkLeft") }
     WalkArea { x: root.width / 2; width: root.width / 2; height: root.height; widget: root.at("walkRight") }
     ScreenGlow { widget: root.at("levelUpBackground") }
-    ScreenGlow { widget: root.at("bonusCollectedBackground"); color: Theme.lime }
+    ScreenGlow { widget: root.at("bonusCollectedBackground"); color: "#DFFFC8" }
     Announcements { anchors.fill: parent; widget: root.widget }
     Buildings { y: Math.round(root.height * 0.31); width: root.width; widget: root.at("buildings") }
 

@@ -48,7 +48,9 @@ Group {
         width: root.width - 12
         height: 74
         widget: root.at("enter")
-        size: root.isLocked ? 22 : 30
+        // The first word of a long text goes on a line of its own.
+        caption: root.isLocked ? widget.text.split(" ")[0] : ""
+        text: widget.text.slice(caption.length).trim()
         radius: 14
     }
 }

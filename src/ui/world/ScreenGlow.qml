@@ -5,7 +5,7 @@ import Tomewalker
 Group {
     id: root
 
-    property color color: Theme.gold
+    property color color: "#FFFBD6"
 
     width: parent.width
     height: parent.height * 0.45
