@@ -15,13 +15,13 @@ Item {
     }
 
     Repeater {
-        model: flight.running ? 30 : 0
+        model: flight.running ? 6 * root.hues.length : 0
 
         Picture {
             required property int index
             // Steps of irrational size scatter the pieces evenly, and the same way every time.
-            readonly property real side: 2 * (index * 0.618 % 1) - 1
-            readonly property real lift: index * 0.414 % 1
+            readonly property real side: 2 * (index * 0.7549 % 1) - 1
+            readonly property real lift: index * 0.5698 % 1
             readonly property real thrown: 1 - Math.pow(1 - root.progress, 4)
 
             x: side * root.reach * thrown - size / 2
@@ -30,7 +30,7 @@ Item {
             rotation: index * 47 + side * 720 * root.progress
             opacity: Math.min(1, 4 * (1 - root.progress))
             source: "particles/confetti"
-            tint: Theme.faces[root.hues[index % root.hues.length]]
+            tint: Theme.faces[root.hues[Math.floor(index / 6)]]
         }
     }
     NumberAnimation {

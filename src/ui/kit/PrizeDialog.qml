@@ -10,24 +10,36 @@ Modal {
 
     title: "Reward"
     panelWidth: 620
-    panelHeight: 540
+    panelHeight: 580
 
+    Plate {
+        width: parent.width
+        anchors.bottom: button.top
+        anchors.bottomMargin: 14
+        anchors.top: parent.top
+        anchors.topMargin: 6
+        color: "#45286E"
+        glowColor: "#A15DE6"
+    }
     Showcase {
         id: prize
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 6
+        y: 24
+        height: 264
     }
     Label {
         id: name
-        y: 250
-        width: parent.width
+        x: 16
+        y: 286
+        width: parent.width - 32
         size: 34
         align: Qt.AlignHCenter
     }
     Label {
         id: amount
-        y: 296
-        width: parent.width
+        x: 16
+        y: 328
+        width: parent.width - 32
         size: 46
         align: Qt.AlignHCenter
         baseColor: Theme.gold

@@ -6,14 +6,14 @@ PrizeDialog {
     id: root
 
     readonly property Widget parts: at("skinParts")
-    readonly property real partsHeight: parts.count > 0 ? 96 : 0
+    readonly property real partsHeight: parts.count > 0 ? 80 : 0
 
     function celebrate() {
         prize.celebrate()
         confetti.play()
     }
 
-    panelHeight: 540 + partsHeight
+    panelHeight: 580 + partsHeight
     prize.source: at("rewardPicture").icon
     name.widget: at("rewardNameText")
     amount.widget: at("rewardAmountText")
@@ -22,12 +22,13 @@ PrizeDialog {
 
     SkinParts {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 366
+        y: 388
+        size: 80
         widget: root.parts
     }
     Confetti {
         id: confetti
         x: parent.width / 2
-        y: 140
+        y: 156
     }
 }
