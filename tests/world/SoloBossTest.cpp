@@ -9,6 +9,8 @@ using testing::HasSubstr;
 
 struct SoloBoss : testing::Test, test::TestGame
 {
+    using TestGame::Run;
+
     SoloBoss()
     {
         stats.SetUsername("Rowan");

@@ -125,7 +125,6 @@ Group {
                     }
                     HudButton { widget: second.at("shopButton"); icon: "icons/shop"; caption: "Shop" }
                     PiggyButton { widget: second.at("piggyButton") }
-                    SkillsHudButton { widget: second.at("skillsButton") }
                     HudButton { widget: second.at("soloBossButton") }
                     HudButton { widget: second.at("caveButton"); icon: "icons/cave"; caption: "Cave" }
                 }
