@@ -153,14 +153,17 @@ TEST_F(Pets, FollowersNeverCoverOneAnotherHoweverTheHeroWanders)
     for (const PetId id : state::allPets)
         hub.UpgradePet(id);
     const auto speed = static_cast<float>(hub.GetMoveSpeed().value);
-    const auto positions = [this]
+    const auto leader = [this]
     {
-        std::vector<float> all;
-        all.reserve(state::allPets.size());
+        float x = -1000;
         for (const PetId id : state::allPets)
-            all.push_back(followers.GetBody(id).position.x);
-        std::ranges::sort(all);
-        return all;
+            x = std::max(x, followers.GetBody(id).position.x);
+        return x;
+    };
+    const auto covers = [](const engine::Actor* a, const engine::Actor* b)
+    {
+        const engine::Vec2 apart = a->DrawnPosition() - b->DrawnPosition();
+        return a != b && std::abs(apart.x) < 1.6f && std::abs(apart.y) < 1.6f;
     };
 
     // Away from them, into their midst, right through them and back again.
@@ -169,20 +172,22 @@ TEST_F(Pets, FollowersNeverCoverOneAnotherHoweverTheHeroWanders)
         {
             hero.position.x += std::clamp(target - hero.position.x, -speed / 10, speed / 10);
             loop.Run(0.1);
-            const auto file = positions();
-            ASSERT_EQ(std::ranges::adjacent_find(file, [](float a, float b) { return b - a < 1.6f; }), file.end());
+            const auto figures = stage.VisibleActors();
+            for (const engine::Actor* a : figures)
+                for (const engine::Actor* b : figures)
+                    ASSERT_FALSE(covers(a, b));
         }
-    EXPECT_NEAR(positions().back(), 30, 2.5);
+    EXPECT_NEAR(leader(), 30, 2.5);
 
     hero.position.x += 50;
-    const float before = positions().back();
+    const float before = leader();
     loop.Run(1);
-    EXPECT_NEAR(positions().back() - before, speed - 1, 0.1);
+    EXPECT_NEAR(leader() - before, speed - 1, 0.1);
 
     followers.DeactivatePetsOnArenaEntrance();
     EXPECT_TRUE(stage.VisibleActors().empty());
     followers.CheckPets();
-    EXPECT_NEAR(positions().back(), 80, 2.5);
+    EXPECT_NEAR(leader(), 80, 2.5);
     EXPECT_EQ(stage.VisibleActors().size(), 5U);
 }
 }

@@ -5,6 +5,7 @@ namespace economy
 namespace
 {
 constexpr float posY = -3.87f;
+constexpr float flyingHeight = 1.9f;
 /// A pet this close to its place has arrived, whatever the rounding of a far position says.
 constexpr float arrivalMargin = 0.01f;
 }
@@ -15,8 +16,10 @@ std::string GetPetArt(state::PetId id)
 }
 
 PetFollow::PetFollow(engine::Stage& stage, const engine::Body& player, state::PetId id)
-    : player(player), figure(stage, body, engine::Layer::Pets, {GetPetArt(id), {"default"}})
+    : isFlying(id == state::PetId::Shadowflame || id == state::PetId::Draketooth), player(player),
+      figure(stage, body, engine::Layer::Pets, {GetPetArt(id), {"default"}})
 {
+    figure.offset.y = isFlying ? flyingHeight : 0;
     ChangeAnimation("Idle");
 }
 

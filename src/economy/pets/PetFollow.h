@@ -8,7 +8,7 @@ namespace economy
 /// The name of both the pet's portrait and its skeleton.
 std::string GetPetArt(state::PetId id);
 
-/// One pet in the world, which walks after the hero and always faces him.
+/// One pet in the world, which walks or flies after the hero and always faces him.
 class PetFollow
 {
 public:
@@ -22,6 +22,8 @@ public:
     /// Positive while the hero is to its right.
     float GetOffsetToPlayer() const { return player.position.x - body.position.x; }
 
+    /// It keeps above the heads of those that walk.
+    const bool isFlying;
     engine::Body body;
 
 private:

@@ -6,12 +6,22 @@ namespace economy
 {
 namespace
 {
-float GetStoppingDistance(int place)
+/// Hands out the places of one file, from the hero outwards.
+class Places
 {
-    constexpr float firstDistance = 2.3f;
-    constexpr float spacing = 1.7f;
-    return firstDistance + spacing * static_cast<float>(place);
-}
+public:
+    /// The stopping distance of the next free place at the pet's height.
+    float Take(const PetFollow& pet)
+    {
+        constexpr float spacing = 1.65f;
+        float& next = pet.isFlying ? nextInTheAir : nextOnTheGround;
+        return std::exchange(next, next + spacing);
+    }
+
+private:
+    float nextOnTheGround = 2;
+    float nextInTheAir = 2.7f;
+};
 }
 
 PetsOnScreen::PetsOnScreen(shell::Context& context, const engine::Body& player)
@@ -33,10 +43,10 @@ void PetsOnScreen::CheckPets()
 
 void PetsOnScreen::ResetPos()
 {
-    int place = 0;
+    Places places;
     for (PetFollow& pet : pets)
         if (pet.body.isActive)
-            pet.ResetPos(GetStoppingDistance(place++));
+            pet.ResetPos(places.Take(pet));
 }
 
 void PetsOnScreen::DeactivatePetsOnArenaEntrance()
@@ -56,12 +66,12 @@ void PetsOnScreen::FollowPlayer(float frameTime)
     std::ranges::sort(file, {}, [](const PetFollow* pet) { return std::abs(pet->GetOffsetToPlayer()); });
 
     const float moveSpeed = std::max(static_cast<float>(stats.GetMoveSpeed().value) - 1, 0.0f);
-    int leftPlaces = 0;
-    int rightPlaces = 0;
+    Places leftPlaces;
+    Places rightPlaces;
     for (PetFollow* pet : file)
     {
-        int& places = pet->GetOffsetToPlayer() > 0 ? leftPlaces : rightPlaces;
-        pet->Follow(GetStoppingDistance(places++), moveSpeed * frameTime);
+        Places& places = pet->GetOffsetToPlayer() > 0 ? leftPlaces : rightPlaces;
+        pet->Follow(places.Take(*pet), moveSpeed * frameTime);
     }
 }
 }

@@ -17,9 +17,9 @@ class StatsManager;
 
 namespace economy
 {
-/// The owned pets, who follow the hero in single file.
+/// The owned pets, who follow the hero in two files, on the ground and in the air, so that all five fit behind him.
 ///
-/// A pet's place in the file is not fixed: on each side of the hero, the nearest takes the first place. So when he
+/// A pet's place in its file is not fixed: on each side of the hero, the nearest takes the first place. So when he
 /// turns and walks through them, none has to overtake another, and none ever covers another.
 class PetsOnScreen
 {
