@@ -132,11 +132,6 @@ Group {
         }
     }
 
-    QuestBanners {
-        y: 150
-        width: parent.width
-        widget: root.at("questCompletedText")
-    }
     SoloBossHud {
         anchors.fill: parent
         widget: root.at("globalBossUIHolder")

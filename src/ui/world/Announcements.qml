@@ -7,12 +7,17 @@ Item {
     id: root
 
     required property Widget widget
-    readonly property Widget posted: widget.at("bonusCollectedText")
 
-    Connections {
-        target: root.posted
-        function onPulsed() {
-            texts.append({ line: root.posted.text })
+    // Each text that one of these posts gets a banner of its own.
+    Repeater {
+        model: ["bonusCollectedText", "questCompletedText"]
+
+        Group {
+            required property string modelData
+
+            widget: root.widget.at(modelData)
+            objectName: ""
+            onPulsed: texts.append({ poster: modelData, line: widget.text })
         }
     }
     Column {
@@ -28,10 +33,11 @@ Item {
             Banner {
                 id: banner
 
+                required property string poster
                 required property string line
                 required property int index
 
-                objectName: root.posted.name
+                objectName: poster
                 text: line
                 size: 32
                 Component.onCompleted: pulsed()
