@@ -1,0 +1,107 @@
+import QtQuick
+import Tomewalker
+
+// An economy::ItemCell. If it is `draggable` its item follows the finger, and springs back unless the drop took it.
+Group {
+    id: root
+
+    property bool draggable
+    // Whether an item is being held over it.
+    property bool isTarget
+    readonly property Widget placeholder: at("placeholder")
+    readonly property bool isEmpty: placeholder.shown
+    readonly property bool isDragged: touch.drag.active
+
+    // Both give the finger's position in this item's parent.
+    signal draggedTo(point position)
+    signal released(point position)
+
+    function putBack() {
+        homing.restart()
+        if (isEmpty)
+            homing.complete()
+    }
+
+    implicitWidth: 104
+    implicitHeight: 104
+    z: isDragged || homing.running ? 2 : merging.running || widget.selected ? 1 : 0
+    onPulsed: {
+        merging.restart()
+        sparkles.play()
+    }
+
+    Plate {
+        anchors.fill: parent
+        anchors.margins: -7
+        visible: root.widget.selected || root.isTarget
+        color: root.isTarget ? Theme.gold : "white"
+        radius: 23
+        outline: 3
+    }
+    Frame {
+        anchors.fill: parent
+        icon: root.placeholder.icon
+        tint: "#A39AA0"
+    }
+    Item {
+        id: holder
+        width: root.width
+        height: root.height
+        visible: !root.isEmpty
+
+        GearPiece {
+            anchors.fill: parent
+            cell: root.widget
+            scale: root.isDragged ? 1.12 : touch.containsPress ? 0.92 : 1
+            rotation: root.isDragged ? -5 : 0
+
+            Behavior on scale {
+                NumberAnimation { duration: 110; easing.type: Easing.OutBack }
+            }
+        }
+        Plate {
+            id: flash
+            anchors.fill: parent
+            opacity: 0
+            color: "white"
+            outline: 0
+            radius: 16
+        }
+    }
+    Sparkles {
+        id: sparkles
+        anchors.centerIn: parent
+        reach: 120
+    }
+    TouchArea {
+        id: touch
+        drag.target: root.draggable && !root.isEmpty ? holder : null
+        onPressed: homing.complete()
+        onClicked: root.widget.tap()
+        onPositionChanged: mouse => {
+            if (root.isDragged)
+                root.draggedTo(mapToItem(root.parent, mouse.x, mouse.y))
+        }
+        onReleased: mouse => {
+            if (root.isDragged) {
+                root.released(mapToItem(root.parent, mouse.x, mouse.y))
+                root.putBack()
+            }
+        }
+        onCanceled: root.putBack()
+    }
+    NumberAnimation {
+        id: homing
+        target: holder
+        properties: "x,y"
+        to: 0
+        duration: 160
+        easing.type: Easing.OutCubic
+    }
+    ParallelAnimation {
+        id: merging
+
+        NumberAnimation { target: flash; property: "opacity"; from: 0.95; to: 0; duration: 320 }
+        Bounce { item: holder; peak: 1.35 }
+    }
+}

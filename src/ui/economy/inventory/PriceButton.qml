@@ -1,0 +1,11 @@
+import QtQuick
+import Tomewalker
+
+// A button whose own text says what it does, above the `price` if that has a text.
+Button {
+    required property Widget price
+
+    caption: price.text ? widget.text : ""
+    text: price.text || widget.text
+    icon: price.icon
+}
