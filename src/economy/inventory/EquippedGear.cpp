@@ -2,6 +2,7 @@
 
 #include "economy/inventory/ItemTexts.h"
 #include "shell/Context.h"
+#include "world/hero/Gear.h"
 
 #include <fmt/core.h>
 
@@ -55,7 +56,7 @@ void EquippedGear::UpdateItemEquippedUI(ItemType type)
 
 void EquippedGear::UpdateHero()
 {
-    hero.SetFigure("hero");
+    hero.SetFigure(world::heroSkeleton, world::Gear::OfPlayer(stats).Skins());
     hero.Pulse();
 }
 
