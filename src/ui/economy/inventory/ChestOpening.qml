@@ -12,8 +12,16 @@ Modal {
 
     title: "Chest"
     panelWidth: 620
-    panelHeight: 620
+    panelHeight: 572
 
+    Plate {
+        y: 4
+        width: parent.width
+        height: 394
+        radius: 20
+        color: "#30486A"
+        glowColor: "#4A8090"
+    }
     Showcase {
         anchors.centerIn: prize
         visible: root.isOpen
@@ -21,7 +29,7 @@ Modal {
     Picture {
         id: chest
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 100 + 26 * root.rise
+        y: 90 - 14 * root.rise
         size: 220
         scale: 1 - 0.36 * root.rise
         transformOrigin: Item.Bottom
@@ -30,9 +38,9 @@ Modal {
     Frame {
         id: prize
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 130 - 96 * root.rise
-        width: 168
-        height: 168
+        y: 130 - 92 * root.rise
+        width: 152
+        height: 152
         visible: root.isOpen
         scale: 0.2 + 0.8 * root.rise
         showsStars: false
@@ -40,14 +48,14 @@ Modal {
         stars: root.item.value
     }
     Column {
-        y: 350
+        y: 298
         width: parent.width
         visible: root.isOpen
         scale: root.rise
 
         RarityStars {
             anchors.horizontalCenter: parent.horizontalCenter
-            size: 46
+            size: 42
             lit: root.item.value
         }
         Label {

@@ -7,12 +7,13 @@ Frame {
     id: root
 
     required property Widget cell
+    property bool showsOrder: true
     readonly property Widget skinParts: cell.at("skinParts")
     readonly property bool isSkin: skinParts.count > 0
 
     icon: cell.icon
     stars: cell.value
-    badge: cell.text
+    badge: isSkin ? "" : cell.text
 
     // A skin's helmet, armor, shield and sword stand together like a little figure: x, y and size, in cells.
     Repeater {
@@ -29,13 +30,28 @@ Frame {
             source: root.skinParts.row(index).icon
         }
     }
-    Label {
-        x: 5
-        y: root.height - 30
+    // A skin's name takes the whole lower edge, so its level moves up.
+    Well {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: -3
         z: 1
-        width: root.width - 35
-        height: 28
+        visible: root.isSkin
+        width: Math.max(implicitWidth, height)
+        height: 33
+        padding: 5
         size: 22
+        text: root.cell.text
+    }
+    Label {
+        anchors.bottom: parent.bottom
+        x: root.isSkin ? (root.width - width) / 2 : 5
+        z: 1
+        visible: root.showsOrder
+        width: root.isSkin ? 124 : root.width - 35
+        size: 22
+        wrap: root.isSkin
+        align: root.isSkin ? Qt.AlignHCenter : Qt.AlignLeft
         widget: root.cell.at("itemOrderText")
     }
 }

@@ -43,6 +43,14 @@ Group {
         icon: root.placeholder.icon
         tint: "#A39AA0"
     }
+    Picture {
+        id: rays
+        anchors.centerIn: parent
+        visible: merging.running
+        size: 256
+        source: "ui/rays"
+        tint: "#FFB52B"
+    }
     Item {
         id: holder
         width: root.width
@@ -101,7 +109,10 @@ Group {
     ParallelAnimation {
         id: merging
 
-        NumberAnimation { target: flash; property: "opacity"; from: 0.95; to: 0; duration: 320 }
+        NumberAnimation { target: flash; property: "opacity"; from: 0.95; to: 0; duration: 240 }
+        NumberAnimation { target: rays; property: "scale"; from: 0.5; to: 1.3; duration: 500; easing.type: Easing.OutCubic }
+        NumberAnimation { target: rays; property: "rotation"; from: 0; to: 40; duration: 500 }
+        NumberAnimation { target: rays; property: "opacity"; from: 1; to: 0; duration: 500; easing.type: Easing.InQuad }
         Bounce { item: holder; peak: 1.35 }
     }
 }

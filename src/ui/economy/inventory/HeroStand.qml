@@ -26,8 +26,8 @@ Plate {
     Group {
         id: hero
         x: root.totals.shown ? 140 : root.width / 2
-        y: root.totals.shown ? 416 : 286
-        scale: root.totals.shown ? 0.66 : 1
+        y: root.totals.shown ? 412 : 286
+        scale: root.totals.shown ? 0.72 : 1
         widget: root.screen.at("inventoryHero")
         onPulsed: {
             cheer.restart()
@@ -47,14 +47,14 @@ Plate {
         }
         FigureView {
             id: figure
-            x: -width / 2
+            x: -width / 2 - 6
             y: -height
             width: 240
             height: 260
             transformOrigin: Item.Bottom
             widget: hero.widget
             clipName: "Idle"
-            zoom: 1.3
+            zoom: 1.16
         }
         Sparkles {
             id: sparkles

@@ -18,6 +18,7 @@ Group {
         height: 88
         visible: root.chosen.shown
         cell: root.chosen
+        showsOrder: false
     }
     Label {
         x: root.chosen.shown ? 114 : 28

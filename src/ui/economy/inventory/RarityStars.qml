@@ -19,7 +19,7 @@ Row {
 
             size: root.size
             source: "icons/star"
-            tint: index < root.lit ? "transparent" : "#C9AE8A"
+            tint: index < root.lit ? "transparent" : "#402A3A"
         }
     }
 }

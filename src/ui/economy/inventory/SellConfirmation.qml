@@ -10,31 +10,38 @@ Modal {
     panelWidth: 680
     panelHeight: 376
 
-    Inset {
+    Strip {
         y: 6
         width: parent.width
         height: 184
 
+        Picture {
+            anchors.centerIn: frame
+            visible: !frame.visible
+            size: 120
+            source: root.goods.icon
+        }
         Frame {
-            x: 24
-            y: 24
+            id: frame
+            x: 22
+            y: 20
             width: 140
             height: 140
+            visible: stars > 0
             icon: root.goods.icon
             stars: root.goods.value
         }
-        Paragraph {
+        Label {
             x: 190
-            y: 30
+            y: 22
             width: parent.width - x - 16
             height: 72
-            align: Qt.AlignLeft
             size: 32
             widget: root.at("goodsName")
         }
         Well {
             x: 190
-            y: 104
+            y: 96
             size: 32
             padding: 16
             baseColor: Theme.gold
@@ -46,7 +53,7 @@ Modal {
         anchors.bottom: parent.bottom
         spacing: 28
 
-        Button { widget: root.at(root.objectName + "Cancel") }
-        Button { widget: root.at(root.objectName + "Confirm") }
+        Button { widget: root.at(root.widget.name + "Cancel") }
+        Button { widget: root.at(root.widget.name + "Confirm") }
     }
 }

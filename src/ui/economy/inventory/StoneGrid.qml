@@ -48,12 +48,12 @@ Group {
                     source: cell.widget.icon
                 }
                 Label {
-                    x: 4
+                    anchors.horizontalCenter: parent.horizontalCenter
                     y: 72
-                    width: cell.width - 8
                     height: 28
                     size: 22
-                    align: Qt.AlignHCenter
+                    // A count is never cut short, however long it grows.
+                    scale: Math.min(1, cell.width / width)
                     text: cell.widget.text
                 }
             }

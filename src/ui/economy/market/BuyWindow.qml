@@ -11,7 +11,7 @@ Modal {
     panelWidth: 720
     panelHeight: 436
 
-    Inset {
+    Strip {
         y: 6
         width: parent.width
         height: 246
@@ -24,7 +24,7 @@ Modal {
         Frame {
             id: frame
             x: 46
-            y: 42
+            y: 36
             width: 168
             height: 168
             showsStars: false
@@ -33,7 +33,7 @@ Modal {
         }
         Column {
             x: 270
-            y: 40
+            y: 34
             width: parent.width - x - 16
             spacing: 10
 

@@ -99,9 +99,10 @@ Group {
                     size: 160
                     source: "icons/lock"
                 }
-                Label {
+                Well {
                     anchors.centerIn: parent
-                    anchors.verticalCenterOffset: 76
+                    anchors.verticalCenterOffset: 80
+                    padding: 28
                     size: 38
                     text: "Unlocks at tier 2"
                 }
