@@ -7,10 +7,13 @@
 #include "economy/gemshop/GemShopScreen.h"
 #include "economy/gifts/CouponLogic.h"
 #include "economy/gifts/FreeGemsByLevel.h"
+#include "economy/inventory/ChestOpen.h"
 #include "economy/inventory/PlayerInventory.h"
 #include "economy/offline/AutoFarmOffline.h"
 #include "economy/pets/PetsOnScreen.h"
 #include "economy/pets/PetsUI.h"
+#include "economy/inventory/PlayerInventoryUI.h"
+#include "economy/market/MarketUI.h"
 #include "economy/piggybank/PiggyBank.h"
 #include "economy/potions/PotionsUI.h"
 #include "economy/quests/QuestPlayTime.h"
@@ -33,6 +36,12 @@ struct EconomyFeatures
     state::ItemDatabase itemDatabase{context.stats};
     economy::PlayerInventory playerInventory{context.stats};
     economy::RewardGrant rewardGrant{context, itemDatabase, playerInventory, shell.rewardMessages};
+
+    economy::MarketUI market{context, world.buildingPanels.popUpButtons, shell.analytics, itemDatabase,
+                             playerInventory};
+    economy::ChestOpen chestOpen{context, itemDatabase, playerInventory};
+    economy::PlayerInventoryUI inventoryScreen{context, world.buildingPanels.popUpButtons, shell.analytics,
+                                               playerInventory, chestOpen};
 
     economy::GemShop gemShop{context, shell.rewardMessages, shell.analytics};
     economy::CouponLogic couponLogic{context, rewardGrant};

@@ -50,6 +50,9 @@ Group {
         LazyScreen { widget: root.at("soloBoss"); layout: "SoloBoss" }
         LazyScreen { widget: root.at("soloBossCompleted"); layout: "SoloBossCompleted" }
         LazyScreen { widget: root.at("soloBossError"); layout: "SoloBossError" }
+        LazyScreen { widget: root.at("inventory"); layout: "InventoryScreen" }
+        LazyScreen { widget: root.at("market"); layout: "MarketScreen" }
+        LazyScreen { widget: root.at("chestOpening"); layout: "ChestOpening" }
         LazyScreen { widget: root.at("inbox"); layout: "Inbox" }
         LazyScreen { widget: root.at("usernameDialog"); layout: "UsernameDialog" }
         LazyScreen { widget: root.at("leaderboards"); layout: "Leaderboards" }

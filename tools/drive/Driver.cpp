@@ -162,6 +162,8 @@ void Driver::AddTouchCommands()
     Add("type X TEXT", [=, this](const Words& words, Json&) { run->Screen().Type(reach(words[1]), Text(words[2])); });
     Add("drag X Y", [=, this](const Words& words, Json&)
         { run->Screen().Drag(reach(words[1]), run->Screen().Find(Text(words[2])).box.center().toPoint()); });
+    Add("swipe X Y", [=, this](const Words& words, Json&)
+        { run->Screen().Swipe(reach(words[1]), run->Screen().Find(Text(words[2])).box.center().toPoint()); });
     Add("slide X FROM TO",
         [=, this](const Words& words, Json&)
         {

@@ -2,6 +2,7 @@
 
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtesttouch.h>
 
 namespace tools
 {
@@ -103,6 +104,23 @@ void SteppedWindow::Drag(QPoint from, QPoint to)
     // The finger rests before it lifts, so that a list does not fly on.
     QTest::lastMouseTimestamp += 500;
     QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
+    pass(settleSeconds);
+}
+
+void SteppedWindow::Swipe(QPoint from, QPoint to)
+{
+    if (!touchScreen)
+        touchScreen.reset(QTest::createTouchDevice());
+    const auto finger = [this] { return QTest::touchEvent(window.get(), touchScreen.get()); };
+    finger().press(0, from);
+    for (int step = 1; step <= dragSteps; ++step)
+    {
+        // Qt holds a finger's moves back until the next frame is drawn.
+        finger().move(0, from + (to - from) * (static_cast<double>(step) / dragSteps));
+        pass(oneFrame);
+        Draw();
+    }
+    finger().release(0, to);
     pass(settleSeconds);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/window/GameWindow.h"
 
 #include <QAnimationDriver>
+#include <QPointingDevice>
 #include <QVariantAnimation>
 
 namespace tools
@@ -45,6 +46,8 @@ public:
     /// Each of these lets a quarter of a second pass afterwards, in which a panel that it opened has settled.
     void Hold(QPoint point, double seconds);
     void Drag(QPoint from, QPoint to);
+    /// Like `Drag`, but on a touch screen.
+    void Swipe(QPoint from, QPoint to);
     void Type(QPoint point, const QString& text);
     /// Moves a list by that many pixels, as far as it goes.
     void Scroll(const QString& list, double pixels);
@@ -54,5 +57,6 @@ public:
 private:
     std::unique_ptr<ui::GameWindow> window;
     PassTime pass;
+    std::unique_ptr<QPointingDevice> touchScreen;
 };
 }
