@@ -32,8 +32,6 @@ PlayerInventoryUI::PlayerInventoryUI(const shell::Context& context, shell::Widge
       itemPanel(context, inventoryMainUI, playerInventory), stones(context, inventoryMainUI, chestOpen),
       autoMerge(context, inventoryMainUI), owner(context.loop)
 {
-    inventoryOpenButton.SetText("Inventory");
-    inventoryOpenButton.SetIcon("icons/inventory");
     ShowTab(InventoryTab::Melee);
 
     owner.Listen(grid.onItemTapped,

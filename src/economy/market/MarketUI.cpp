@@ -35,8 +35,6 @@ MarketUI::MarketUI(const shell::Context& context, shell::Widget& buildingButtons
             [this](shell::Cell& tile, int i) { tile.OnTap([this, i] { buyWindow.OpenBuyUI(ShownItems().at(i)); }); }),
       buyWindow(context, mainMarketUI, playerInventory), owner(context.loop)
 {
-    marketButton.SetText("Market");
-    marketButton.SetIcon("icons/market");
     coinText.SetIcon("icons/coin");
     InstantiatMarketUI();
     UpdateCoinText();

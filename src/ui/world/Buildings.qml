@@ -8,6 +8,8 @@ Group {
     BuildingPanel {
         widget: root.at("mainBuilding")
 
+        BuildingButton { widget: root.at("marketButton"); icon: "icons/market"; caption: "Market" }
+        BuildingButton { widget: root.at("inventoryButton"); icon: "icons/inventory"; caption: "Inventory" }
         BuildingButton { widget: root.at("booksButton"); icon: "icons/book"; caption: "Books" }
     }
     BuildingPanel {
