@@ -1,10 +1,11 @@
-#include "support/TestGame.h"
+#include "headless/HeadlessGame.h"
 
 #include "engine/text/Markup.h"
 
-namespace test
+namespace tools
 {
-TestGame::TestGame(const std::function<void(state::Stats&)>& prepare, std::uint64_t seed)
+HeadlessGame::HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http,
+                           const Prepare& prepare, std::uint64_t seed)
     : game({content, device, audio, folder, http}, {.seed = seed})
 {
     const engine::DateTime now = engine::DateTime::Parse("2026-03-11T12:00:00Z").value();
@@ -22,23 +23,23 @@ TestGame::TestGame(const std::function<void(state::Stats&)>& prepare, std::uint6
     if (!isAdopted)
         throw std::invalid_argument("The prepared record is unsound.");
     game.core.saveGame.SetCanSave(true);
-    folder.files["adconsent.txt"] = "accepted";
+    folder.Write("adconsent.txt", "accepted");
     game.LoadGameScene();
 }
 
-shell::Widget& TestGame::Find(std::string_view path) const
+shell::Widget& HeadlessGame::Find(std::string_view path) const
 {
     if (shell::Widget* const widget = game.core.root.Find(path))
         return *widget;
     throw std::invalid_argument("There is no widget " + std::string(path));
 }
 
-std::string TestGame::Text(std::string_view path) const
+std::string HeadlessGame::Text(std::string_view path) const
 {
     return engine::StripMarkup(Find(path).GetState().text);
 }
 
-void TestGame::Tap(std::string_view path) const
+void HeadlessGame::Tap(std::string_view path) const
 {
     if (!IsVisible(path))
         throw std::invalid_argument(std::string(path) + " is not visible.");
