@@ -167,6 +167,7 @@ TEST_F(Inventory, EquippingSwapsAndUnequippingNeedsAFreeSlot)
     }
     EXPECT_THAT(Held(), ElementsAre("1: 1/1"));
     EXPECT_EQ(Text("equippedSlots/0"), "3");
+    EXPECT_THAT(dynamic_cast<shell::Portrait&>(Find("inventoryHero")).Skins(), testing::Contains("MELEE 2"));
     const int wornUid = hub.GetEquippedItem(ItemType::Melee)->uid;
 
     Give(ItemType::Melee, 5, 1, 17);

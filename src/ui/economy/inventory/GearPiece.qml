@@ -51,6 +51,9 @@ Frame {
         width: root.isSkin ? 124 : root.width - 35
         size: 22
         wrap: root.isSkin
+        // A name of two lines would hide the skin and reach into the next cell.
+        scale: height > 2 * size ? 0.78 : 1
+        transformOrigin: Item.Bottom
         align: root.isSkin ? Qt.AlignHCenter : Qt.AlignLeft
         widget: root.cell.at("itemOrderText")
     }

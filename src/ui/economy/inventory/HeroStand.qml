@@ -26,8 +26,8 @@ Plate {
     Group {
         id: hero
         x: root.totals.shown ? 140 : root.width / 2
-        y: root.totals.shown ? 412 : 286
-        scale: root.totals.shown ? 0.72 : 1
+        y: root.totals.shown ? 420 : 286
+        scale: root.totals.shown ? 0.64 : 1
         widget: root.screen.at("inventoryHero")
         onPulsed: {
             cheer.restart()
