@@ -61,7 +61,6 @@ Group {
             anchors.fill: parent
             cell: root.widget
             scale: root.isDragged ? 1.12 : touch.containsPress ? 0.92 : 1
-            rotation: root.isDragged ? -5 : 0
 
             Behavior on scale {
                 NumberAnimation { duration: 110; easing.type: Easing.OutBack }
