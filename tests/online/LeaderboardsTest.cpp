@@ -69,6 +69,8 @@ TEST_F(Username, TheBoardsAskForANameWhichTakesTheScoresAlong)
     EXPECT_EQ(http.Count("leaderboards/"), 0);
 
     Send(" Åsa the magnificent");
+    Tap("usernameSend");
+    EXPECT_EQ(http.Count("update/username"), 1);
     hub.SetCurrentLeaderboardRankPoints(30);
     EXPECT_THAT(Answer("update/username", 200).body, HasSubstr(R"("username":" Åsa the magnifi","score":120,)"));
     EXPECT_EQ(Text("hud/usernameText"), "<sprite=0> Åsa the magnifi");

@@ -31,7 +31,7 @@ struct SoloBoss : testing::Test, test::TestGame
 
     std::string AnswerUpload(int status)
     {
-        const std::string body = http.Answer("set/soloboss", status).body;
+        std::string body = http.Answer("set/soloboss", status).body;
         Run(0.1);
         EXPECT_FALSE(IsVisible("loading"));
         return body;

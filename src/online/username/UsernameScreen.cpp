@@ -47,6 +47,8 @@ void UsernameScreen::CloseUsernameChooseBackground()
 
 void UsernameScreen::SendUsername()
 {
+    if (isSending)
+        return;
     context.sound.PlayButtonSound();
     if (IsBlank(usernameField.Text()))
     {
@@ -56,6 +58,7 @@ void UsernameScreen::SendUsername()
 
     errorText.SetText("");
     context.ui.OpenLoading(true);
+    isSending = true;
     const state::StatsManager& stats = context.stats;
     owner.Start(context.api.RegisterUsername({.uid = stats.GetUID(),
                                               .level = stats.GetLevel(),
@@ -69,6 +72,7 @@ void UsernameScreen::SendUsername()
 
 void UsernameScreen::OnUsernameSentCallback(int responseCode, const std::string& username, int score)
 {
+    isSending = false;
     context.ui.OpenLoading(false);
     if (net::IsServerFailure(responseCode))
     {

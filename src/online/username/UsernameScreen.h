@@ -28,6 +28,8 @@ private:
     void OnUsernameSentCallback(int responseCode, const std::string& username, int score);
 
     shell::Context& context;
+    /// The loading cover stops taps but not the Enter key, and a second request would cost the daily points twice.
+    bool isSending = false;
 
     shell::Panel usernameChooseBackground;
     shell::Input usernameField{usernameChooseBackground, "usernameField"};
