@@ -12,6 +12,7 @@ struct WorldFixture : ServicesFixture
     WorldFixture()
     {
         stats.isTutorialCompleted = stats.isFirstTimeTownCompleted = true;
+        world.dungeons.keySeller = {[](int) { return 1; }, [](int) {}};
         world.Start();
     }
 

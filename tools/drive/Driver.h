@@ -24,6 +24,9 @@ public:
     /// Runs one line and returns its answer, or null for a line without a command. `folder` is where `include` looks.
     Json Execute(std::string_view line, const std::string& folder);
 
+    /// The game as it runs now; a restart replaces it.
+    GameRun& Run() { return *run; }
+
 private:
     using Words = std::vector<std::string>;
 

@@ -38,8 +38,10 @@ void GameRun::Pass(double seconds)
         http.now = http.now + engine::TimeSpan::FromSeconds(frameTime);
         seconds -= frameTime;
         unanimated += frameTime;
-        if (unanimated >= animationStep || seconds <= 1e-6)
+        if (afterFrame || unanimated >= animationStep || seconds <= 1e-6)
             animations.Advance(std::exchange(unanimated, 0));
+        if (afterFrame)
+            afterFrame();
     }
 }
 

@@ -37,6 +37,9 @@ public:
 
     SteppedWindow& Screen() { return *screen; }
 
+    /// If set, it is called after every frame, and animations are stepped in every frame too.
+    std::function<void()> afterFrame;
+
     const Settings settings;
     platform::ResourceContent content;
     QuietDevice device;

@@ -67,7 +67,9 @@ void SteppedWindow::Draw()
 std::vector<SeenItem> SteppedWindow::Look()
 {
     Draw();
-    return tools::Look(*window);
+    auto items = tools::Look(*window);
+    onLooked.Raise();
+    return items;
 }
 
 SeenItem SteppedWindow::Find(const QString& nameOrText)

@@ -54,6 +54,9 @@ public:
 
     ui::GameWindow& Window() { return *window; }
 
+    /// Looking takes time that is not the game's; whoever measures that hears here when it is over.
+    engine::Event<> onLooked;
+
 private:
     std::unique_ptr<ui::GameWindow> window;
     PassTime pass;
