@@ -136,6 +136,50 @@ TEST_F(Maps, TutorialLinesActOnceOnTheFirstMapAndSkippingRestoresTheControls)
     EXPECT_TRUE(IsVisible("walkLeft") && IsVisible("autoHuntButton"));
 }
 
+TEST_F(Maps, NoOrderOfHoldsSkillsAndSwitchesLeavesTheHeroStuck)
+{
+    const engine::LogCapture log;
+    engine::Random player(7);
+    stats.level = PlayerAutoFarm::requiredLevel;
+    for (int round = 0; round < 200; ++round)
+    {
+        world.mapsUI.ChangeMap(1);
+        for (int move = 0; move < 40; ++move)
+        {
+            const int choice = player.Range(0, 40);
+            if (choice < 22)
+            {
+                Find(choice < 17 ? "walkRight" : "walkLeft").Hold(choice < 15 || choice == 17);
+            }
+            else if (choice < 38)
+            {
+                const auto skill = static_cast<state::ActiveSkill>(choice % 4);
+                hub.GetSkill(skill).level = 1;
+                hub.GetSkill(skill).currentCooldown = 0;
+                world.skillsOnScreen.UseSkill(skill);
+            }
+            else if (choice == 38)
+            {
+                world.mapsUI.ChangeToDungeonMap(0);
+            }
+            else
+            {
+                world.playerAutoFarm.ActivateAutoFarm();
+            }
+            loop.Run(player.Range(0.0f, 0.8f), 20);
+        }
+
+        // Left to himself on an auto hunt, he must come to slay or be slain.
+        const int kills = hub.GetTotalEnemiesSlayed();
+        if (!world.playerAutoFarm.GetisAutoFarmActive())
+            world.playerAutoFarm.ActivateAutoFarm();
+        ASSERT_TRUE(RunUntil([&] { return hub.GetTotalEnemiesSlayed() > kills || IsVisible("death"); })) << round;
+        if (world.playerHealth.GetIsDead())
+            world.playerHealth.Revive();
+    }
+    EXPECT_THAT(log.Messages(engine::LogLevel::Error), testing::IsEmpty());
+}
+
 /// Hunts on the first map for an hour, checking every frame, and returns the record.
 std::string HuntForAnHour(double moveSpeed, int framesPerSecond)
 {

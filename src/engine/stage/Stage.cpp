@@ -6,7 +6,8 @@ namespace engine
 {
 namespace
 {
-constexpr float textRise = 1.3f;
+constexpr float textRise = 2.1f;
+constexpr float pushSpeed = 22;
 constexpr float textColumnWidth = 2.2f;
 constexpr int tallestTextStack = 4;
 }
@@ -14,7 +15,14 @@ constexpr int tallestTextStack = 4;
 Vec2 Stage::FloatingText::PositionAt(double time) const
 {
     const float progress = std::min(static_cast<float>(time - startTime) / lifeSeconds, 1.0f);
-    return origin + Vec2{drift, textRise} * (progress * (2 - progress));
+    // It leaps up and then lingers, so that it is clear of the heads by the time the hero steps into its place.
+    const float rest = (1 - progress) * (1 - progress);
+    return origin + Vec2{drift, textRise} * (1 - rest * rest) - Vec2{0, PushLeft(time)};
+}
+
+float Stage::FloatingText::PushLeft(double time) const
+{
+    return push * std::exp(-pushSpeed * static_cast<float>(time - pushTime));
 }
 
 Stage::Stage(Loop& loop, const Content& content) : library(content), loop(loop), owner(loop)
@@ -43,11 +51,14 @@ void Stage::Float(std::string text, const TextStyle& style, Vec2 position, float
             texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        const float height = earlier.PositionAt(Time()).y;
+        // All texts rise equally far, so those that start apart end apart.
+        const float height = earlier.origin.y;
         const float lowest = below + 0.55f * static_cast<float>(belowSize + earlier.style.size) / pixelsPerUnit;
         below = std::max(height, lowest);
         belowSize = earlier.style.size;
-        earlier.origin.y += below - height;
+        earlier.origin.y = below;
+        earlier.push = earlier.PushLeft(Time()) + below - height;
+        earlier.pushTime = Time();
     }
     texts.push_back({std::move(text), style, position, drift, Time()});
 }

@@ -41,6 +41,7 @@ public:
         static constexpr float lifeSeconds = 0.95f;
 
         Vec2 PositionAt(double time) const;
+        float PushLeft(double time) const;
 
         std::string text;
         TextStyle style;
@@ -48,6 +49,9 @@ public:
         /// How far it moves sideways over its life, in units.
         float drift;
         double startTime;
+        /// How far its origin was last moved up for a newer text, and when. It glides after it.
+        float push = 0;
+        double pushTime = 0;
     };
 
     /// Make the stage before anything that moves a body, so that it sees each physics step begin.

@@ -63,6 +63,8 @@ engine::Routine PlayerHealth::DieNum()
     const double half = context.stats.GetCoin() * 0.5;
     context.stats.SetCoin(-half);
     co_await engine::Seconds{1};
+    if (!isDead)
+        co_return;
     context.sound.PlayScreenPopUpSound();
     deathUIBackground.Show();
     deathUIDescription.SetText("You die and lost <sprite=0><color=yellow>" + engine::GetNumberFormat(half) +
