@@ -37,6 +37,8 @@ set(TOMEWALKER_TEST_PLAYER_ID "TomewalkerLocalPlayer0000000000000000000001" CACH
 set(TOMEWALKER_STORE_LINK "" CACHE STRING "The game's store page")
 set(TOMEWALKER_CHAT_LINK "" CACHE STRING "The players' chat")
 
+option(TOMEWALKER_TEST_PANEL "Offer the developers' panel, which hands out coins, levels and items" OFF)
+
 # The built-in advertising service only names the unit in its log, and has no use for the test devices.
 set(TOMEWALKER_AD_UNIT_TEST "rewarded-test" CACHE STRING "Rewarded ad unit of the local and dev environments")
 set(TOMEWALKER_AD_UNIT_REAL "rewarded" CACHE STRING "Rewarded ad unit of the prod environment")

@@ -28,6 +28,7 @@ struct Core
     shell::Widget root;
     shell::Panel loginRoot{root, "loginScene"};
     shell::Panel gameRoot{root, "gameScene", shell::Initially::Hidden};
+    shell::Panel batterySaverRoot{root, "batterySaver", shell::Initially::Hidden};
 
     net::MyServer server;
     net::API api{ports.http, server, options.servers};

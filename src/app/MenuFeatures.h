@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/OnlineFeatures.h"
+#include "menu/rating/MyReviewPopUp.h"
+#include "menu/settings/MySettings.h"
+#include "menu/statistics/UIStatBonuses.h"
+#include "menu/testpanel/Test.h"
 
 namespace app
 {
@@ -14,5 +18,13 @@ struct MenuFeatures
     EconomyFeatures& economy;
     OnlineFeatures& online;
     shell::Context& context = shell.context;
+    Core& core = shell.core;
+    menu::MyReviewPopUp rating{context, core.ports.device, core.options.login.storeLink};
+    menu::MySettings settings{context,
+                              {core.ports.device, shell.music, shell.adsController, world.batterySaver, core.signIn,
+                               online.pushTopics, rating}};
+    menu::UIStatBonuses statistics{context};
+    menu::Test testPanel{context,     economy.itemDatabase,     economy.playerInventory, shell.rewardMessages,
+                         core.signIn, core.options.hasTestPanel};
 };
 }

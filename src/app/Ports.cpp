@@ -20,6 +20,11 @@ net::ServerSettings BuiltServerSettings()
             std::string(build::apiKey)};
 }
 
+bool IsTestPanelBuilt()
+{
+    return build::hasTestPanel;
+}
+
 engine::DateTime SystemTime()
 {
     return engine::DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)));

@@ -39,6 +39,7 @@ struct Ports
 
 online::LoginSettings BuiltLoginSettings();
 net::ServerSettings BuiltServerSettings();
+bool IsTestPanelBuilt();
 engine::DateTime SystemTime();
 
 /// What may differ between two runs of one build.
@@ -49,5 +50,6 @@ struct Options
     net::ServerSettings servers = BuiltServerSettings();
     /// Only stamps the record that is sent with a registration; the rules go by the server's clock.
     std::function<engine::DateTime()> deviceTime = SystemTime;
+    bool hasTestPanel = IsTestPanelBuilt();
 };
 }

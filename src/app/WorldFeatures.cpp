@@ -16,6 +16,8 @@ WorldFeatures::WorldFeatures(ShellFeatures& shell) : World(shell.context, shell.
                                         { analytics.Aggregate(Counter::fourthSkillUsed); });
     shell.analytics.CountTimeWhile(Counter::totalAutoFarmUsedInSeconds,
                                    [this] { return playerAutoFarm.GetisAutoFarmActive(); });
+    shell.analytics.CountTimeWhile(Counter::totalBatterySaverModeUsedInSeconds,
+                                   [this] { return batterySaver.GetIsActive(); });
     shell.rewardMessages.onClosed.Subscribe([this] { levelUp.SetIsFromWelcomeBack(false); });
     enemySpawner.onUndeadDamaged.Subscribe([this](double damage) { soloBoss.AddDamage(damage); });
 }

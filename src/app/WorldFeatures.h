@@ -2,6 +2,7 @@
 
 #include "app/ShellFeatures.h"
 #include "world/World.h"
+#include "world/batterysaver/MyBatterySaver.h"
 #include "world/soloboss/GlobalBossMap.h"
 
 namespace app
@@ -13,5 +14,8 @@ struct WorldFeatures : world::World
 
     ShellFeatures& shell;
     world::GlobalBossMap soloBoss{shell.context, shell.analytics, modes, mapsUI, enemyCatalogue.soloGlobalBoss};
+    world::MyBatterySaver batterySaver{
+        shell.context, shell.core.ports.device, shell.core.batterySaverRoot, playerAutoFarm,
+        killRewards,   mapBonusSpawner};
 };
 }

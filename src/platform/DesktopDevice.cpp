@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -70,6 +72,15 @@ DesktopDevice::DesktopDevice()
 void DesktopDevice::SetTargetFrameRate(int framesPerSecond)
 {
     timer.start(1000 / framesPerSecond);
+}
+
+void DesktopDevice::KeepScreenAwake()
+{
+    // The desktop lifts this by itself when the process ends. One that has no such service just lets the screen sleep.
+    const QString service = "org.freedesktop.ScreenSaver";
+    QDBusMessage request = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+    request.setArguments({QString("Tomewalker"), QString("The hero is hunting")});
+    QDBusConnection::sessionBus().send(request);
 }
 
 void DesktopDevice::OpenURL(const std::string& url)

@@ -19,6 +19,7 @@ public:
     DesktopDevice();
 
     void SetTargetFrameRate(int framesPerSecond) override;
+    void KeepScreenAwake() override;
     float BatteryLevel() const override { return ReadBatteryLevel(); }
     void OpenURL(const std::string& url) override;
     void Quit() override;

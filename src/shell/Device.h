@@ -14,6 +14,9 @@ public:
 
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
 
+    /// Keeps the screen from sleeping for the rest of the run.
+    virtual void KeepScreenAwake() = 0;
+
     /// From 0 to 1; full where there is no battery.
     virtual float BatteryLevel() const = 0;
 

@@ -53,6 +53,10 @@ Group {
         LazyScreen { widget: root.at("inventory"); layout: "InventoryScreen" }
         LazyScreen { widget: root.at("market"); layout: "MarketScreen" }
         LazyScreen { widget: root.at("chestOpening"); layout: "ChestOpening" }
+        LazyScreen { widget: root.at("settings"); layout: "SettingsScreen" }
+        LazyScreen { widget: root.at("rating"); layout: "RatingDialog" }
+        LazyScreen { widget: root.at("statistics"); layout: "StatisticsScreen" }
+        LazyScreen { widget: root.at("testPanel"); layout: "TestPanel" }
         LazyScreen { widget: root.at("inbox"); layout: "Inbox" }
         LazyScreen { widget: root.at("usernameDialog"); layout: "UsernameDialog" }
         LazyScreen { widget: root.at("leaderboards"); layout: "Leaderboards" }

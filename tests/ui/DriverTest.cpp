@@ -51,7 +51,8 @@ TEST(Window, AnswersARealFingerAtEverySize)
     for (const QSize size : {QSize(1024, 768), QSize(1680, 720), QSize(2560, 1440)})
     {
         const test::TemporaryFolder folder;
-        GameRun run({.dataFolder = folder.Path(), .size = size}, animations);
+        Network network(folder.Path(), "");
+        GameRun run({.dataFolder = folder.Path(), .size = size}, animations, network);
         run.ShowKitSheet();
         SteppedWindow& screen = run.Screen();
 

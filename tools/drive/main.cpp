@@ -21,7 +21,7 @@ tools::GameRun::Settings ReadSettings(const QCommandLineParser& arguments, const
         .dataFolder = (arguments.isSet("data") ? arguments.value("data") : defaultFolder).toStdString(),
         .size = {sides.first().toInt(), sides.last().toInt()},
         .server = arguments.value("server").toStdString(),
-        .options = {.seed = arguments.value("seed").toULongLong(&isNumber)}};
+        .options = {.seed = arguments.value("seed").toULongLong(&isNumber), .hasTestPanel = true}};
     if (!isNumber || sides.size() != 2 || settings.size.isEmpty())
         throw std::invalid_argument("--seed takes a whole number and --size two, such as 1280x720.");
     return settings;

@@ -35,7 +35,7 @@ FirebaseLogin::FirebaseLogin(engine::Loop& loop, const net::API& api, AuthServic
 
 bool FirebaseLogin::GetIsAnonymous() const
 {
-    return settings.IsLocal() || auth.CurrentUser().value_or(AuthUser()).isAnonymous;
+    return auth.CurrentUser().value_or(AuthUser()).isAnonymous;
 }
 
 std::string FirebaseLogin::GetUserUID() const
@@ -100,6 +100,8 @@ void FirebaseLogin::CallOnStart()
         CheckDependencies();
         return;
     }
+    // The test player needs no sign-in. The service is started only so that he can link an account in the settings.
+    auth.CheckDependencies([](const AuthResult&) {});
     screen.OpenLoadingObject(false);
     SignInSuccessEvent.Raise(true, settings.testPlayerId);
 }
@@ -183,9 +185,11 @@ void FirebaseLogin::LinkAccountWithPlayGames()
 {
     const auto link = [this](const std::optional<std::string>& authCode)
     {
-        // The local environment has no user to link.
-        if (authCode && user)
-            auth.LinkWithCredential(*authCode, owner.Guard(std::bind_front(&FirebaseLogin::OnLinked, this)));
+        const auto done = owner.Guard(std::bind_front(&FirebaseLogin::OnLinked, this));
+        if (authCode && auth.CurrentUser())
+            auth.LinkWithCredential(*authCode, done);
+        else if (authCode && settings.IsLocal()) // The test player has no user yet, and keeps his id with any.
+            auth.SignInWithCredential(*authCode, done);
         else
             OnGooglePlayLinkedEvent.Raise(false, "Unknown Error");
     };

@@ -8,10 +8,12 @@ Loader {
     required property Widget widget
     // The name of the screen's QML file; its root item gets the widget.
     required property string layout
+    // Unloads the screen for the time being. Its widgets keep all that it shows.
+    property bool suspended
     readonly property bool shown: widget.shown
 
     function open() {
-        if (!shown)
+        if (!shown || suspended)
             return
         if (status === Loader.Null)
             setSource(layout + ".qml", { widget: widget })
@@ -24,5 +26,6 @@ Loader {
     anchors.fill: parent
     visible: shown
     onShownChanged: open()
+    onSuspendedChanged: suspended ? setSource("") : open()
     Component.onCompleted: open()
 }

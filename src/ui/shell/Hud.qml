@@ -81,6 +81,7 @@ Group {
                                 Dot { widget: first.at("inboxDot") }
                             }
                             HudButton { widget: first.at("bestiaryButton"); icon: "icons/bestiary" }
+                            HudButton { widget: first.at("statisticsButton"); icon: "icons/stats" }
                         }
                     }
                 }
@@ -100,8 +101,11 @@ Group {
                 Column {
                     anchors.right: parent.right
 
+                    HudButton { widget: first.at("settingsButton"); icon: "icons/settings" }
                     TierHudButton { widget: first.at("tierButton") }
                     LevelGiftButton { widget: first.at("levelGiftButton") }
+                    HudButton { widget: first.at("ratingButton"); icon: "icons/star" }
+                    HudButton { widget: first.at("testButton"); icon: "icons/test" }
                 }
             }
 
