@@ -1,0 +1,245 @@
+#include "online/arena/ArenaUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/FormatNumber.h"
+#include "engine/text/Markup.h"
+#include "net/API.h"
+#include "net/CurrentTime.h"
+#include "online/LoadingCover.h"
+#include "online/username/UsernameScreen.h"
+#include "shell/Context.h"
+#include "world/hero/Gear.h"
+
+namespace online
+{
+namespace
+{
+using shell::ButtonColor;
+
+constexpr float uploadInterval = 60;
+constexpr float firstUploadDelay = 10;
+constexpr float cachePeriod = 60;
+
+net::FighterBody GatherFighter(const state::StatsManager& stats)
+{
+    using enum state::ItemType;
+    const auto& skin = stats.GetEquippedItem(Skin);
+    return {.uid = stats.GetUID(),
+            .meleeId = stats.GetEquippedItemId(Melee),
+            .armorId = stats.GetEquippedItemId(Armor),
+            .shieldId = stats.GetEquippedItemId(Shield),
+            .helmetId = stats.GetEquippedItemId(Helmet),
+            .bootId = stats.GetEquippedItemId(Boot),
+            .skinId = stats.GetEquippedItemId(Skin),
+            .skin_show = skin && skin->showSkin ? 1 : 0,
+            .damage = stats.GetPvpDamage().value,
+            .armor = stats.GetArmor().value,
+            .health = stats.GetMaxHealth().value,
+            .crit_chance = stats.GetCritChance(),
+            .crit_damage = stats.GetCritDamageBonus(),
+            .armor_pen = stats.GetArmorPen().value,
+            .tier = stats.GetCharacterTierLevel()};
+}
+
+void ListStatistics(shell::Rows<shell::Label>& rows, const net::FighterBody& fighter)
+{
+    using engine::FormatFixed;
+    using engine::GetNumberFormat;
+    const std::array<std::pair<const char*, std::string>, 6> lines{{
+        {"icons/damage", "Pvp damage: " + GetNumberFormat(fighter.damage)},
+        {"icons/health", "Health: " + GetNumberFormat(fighter.health)},
+        {"icons/armor", "Armor: " + GetNumberFormat(fighter.armor)},
+        {"icons/crit-chance", "Crit chance: %" + FormatFixed(fighter.crit_chance * 100)},
+        {"icons/crit-damage", "Crit damage: %" + FormatFixed(fighter.crit_damage * 100)},
+        {"icons/armor-pen", "Armor pen: " + GetNumberFormat(fighter.armor_pen)},
+    }};
+    rows.Resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        rows[i].SetIcon(lines[i].first);
+        rows[i].SetText(lines[i].second);
+    }
+}
+
+void LogUpload(int status, const std::string& /*reply*/)
+{
+    if (net::IsServerFailure(status))
+        engine::LogInfo("Server Error");
+    else if (net::IsRefusal(status))
+        engine::LogInfo("Internal server error");
+    else if (net::IsSuccess(status))
+        engine::LogInfo("Data Sent Successfully!");
+}
+}
+
+ArenaUI::ArenaUI(shell::Context& context, shell::Widget& building, UsernameScreen& usernameScreen, ArenaShop& arenaShop)
+    : context(context), usernameScreen(usernameScreen), arenaShop(arenaShop), timer(uploadInterval - firstUploadDelay),
+      arenaButton(building, "arenaButton", [this] { OpenArenaUIRequest(); }),
+      background(context.root, "arenaLobby", shell::Initially::Hidden), owner(context.loop)
+{
+    arenaEnterLockedObject.SetText(fmt::format("<sprite=0> Unlocks at level {}", requiredLevel));
+    owner.Listen(context.stats.onTierUpdated, [this] { UpdateArenaStats(); });
+    owner.Listen(arenaShop.onNotificationChanged, [this](bool isActive) { notificationObject.Show(isActive); });
+    owner.Every(cachePeriod, [this] { isUIdataChanged = true; });
+    owner.On(engine::Phase::Update,
+             [this](float frameTime)
+             {
+                 timer += frameTime;
+                 if (timer <= uploadInterval)
+                     return;
+                 timer = 0;
+                 UpdateArenaStats();
+             });
+}
+
+void ArenaUI::OpenArenaUIRequest()
+{
+    context.sound.PlayButtonSound();
+    if (!context.stats.GetIsUsernameChosen())
+    {
+        usernameScreen.OpenUsernameChooseBackground();
+    }
+    else if (context.stats.GetIsEnteredArena() && !isUIdataChanged)
+    {
+        OpenArenaUI();
+    }
+    else
+    {
+        context.ui.OpenLoading(true);
+        owner.Start(context.api.ArenaEnterUI(context.stats.GetUID(), std::bind_front(&ArenaUI::OnEnterReply, this)));
+    }
+}
+
+void ArenaUI::OnEnterReply(int status, const std::string& reply)
+{
+    if (AdoptStanding(status, reply))
+        OpenArenaUI();
+    else if (net::IsRefusal(status))
+        OpenArenaLocked();
+}
+
+bool ArenaUI::AdoptStanding(int status, const std::string& reply)
+{
+    auto standing = FinishLoading<net::ArenaUIOpenStats>(context.ui, status, reply);
+    if (!standing)
+        return false;
+    context.stats.SetIsEnteredArenaToTrue();
+    arenaUIOpenStats = std::move(standing);
+    isUIdataChanged = false;
+    return true;
+}
+
+void ArenaUI::OpenArenaUI()
+{
+    context.sound.PlayScreenPopUpSound();
+    arenaEnterUI.Hide();
+    arenaRealUI.Show();
+    arenaShop.CheckNotifications();
+    UpdateTexts();
+    background.Show();
+}
+
+void ArenaUI::OpenArenaLocked()
+{
+    const bool isLocked = context.stats.GetLevel() < requiredLevel;
+    context.sound.PlayScreenPopUpSound();
+    arenaEnterLockedObject.Show(isLocked);
+    registerButton.SetColor(isLocked ? ButtonColor::LightGrey : ButtonColor::Green);
+    arenaEnterUI.Show();
+    arenaRealUI.Hide();
+    background.Show();
+}
+
+void ArenaUI::CloseArenaUI()
+{
+    context.sound.PlayButtonSound();
+    background.Hide();
+}
+
+void ArenaUI::UpdateTexts()
+{
+    if (!arenaUIOpenStats)
+        return;
+    const net::ArenaUIStats& standing = arenaUIOpenStats->openUi;
+    hero.SetFigure(world::heroSkeleton, world::Gear::OfPlayer(context.stats).Skins());
+    usernameText.SetText(engine::PlainText(context.stats.GetUsername()));
+    scoreText.SetText(fmt::format("<sprite=0>{}", standing.total_points));
+    winsText.SetText(fmt::format("Wins: {}", standing.total_wins));
+    lossesText.SetText(fmt::format("Losses: {}", standing.total_losses));
+    ticketsText.SetText(fmt::format("Tickets: {}", GetTickets()));
+    seasonText.SetText(fmt::format("Season: {}", standing.season));
+    ListStatistics(statistics, GatherFighter(context.stats));
+    findOpponentButton.SetColor(FindOpponentColor());
+}
+
+ButtonColor ArenaUI::FindOpponentColor() const
+{
+    return GetTickets() > 0 ? ButtonColor::Green : ButtonColor::LightGrey;
+}
+
+void ArenaUI::InsertArenaUser()
+{
+    if (context.stats.GetLevel() < requiredLevel)
+        return;
+    context.ui.OpenLoading(true);
+    owner.Start(context.api.ArenaInsertUser(GatherFighter(context.stats),
+                                            [this](int status, const std::string& reply)
+                                            {
+                                                if (!AdoptStanding(status, reply))
+                                                    return;
+                                                arenaShop.RefillAds();
+                                                OpenArenaUI();
+                                            }));
+}
+
+void ArenaUI::UpdateArenaStats()
+{
+    if (context.stats.GetIsEnteredArena())
+        owner.Start(context.api.ArenaUpdateUserStats(GatherFighter(context.stats), LogUpload));
+}
+
+void ArenaUI::FindOpponent()
+{
+    if (std::exchange(isSearching, true))
+        return;
+    context.sound.PlayButtonSound();
+    context.ui.OpenLoading(true);
+    owner.Start(context.api.ArenaFindOpponent(context.stats.GetUID(), std::bind_front(&ArenaUI::OnOpponentReply, this)));
+}
+
+void ArenaUI::OnOpponentReply(int status, const std::string& reply)
+{
+    isSearching = false;
+    if (const auto opponent = FinishLoading<net::ArenaStats>(context.ui, status, reply))
+    {
+        background.Hide();
+        onOpponentFound.Raise(*opponent);
+        history.MakeStale();
+    }
+    else if (net::IsRefusal(status))
+    {
+        const auto refusal = net::ReadReply<net::ResponseData>(reply);
+        const bool hasReason = refusal && !refusal->message.empty();
+        context.ui.OpenPopUp(hasReason ? engine::PlainText(refusal->message) : cannotConnectText);
+    }
+}
+
+void ArenaUI::IncreaseTicketsByAmount(int amount)
+{
+    // Tickets gained before the first fetch arrive with it.
+    if (!arenaUIOpenStats)
+        return;
+    arenaUIOpenStats->arenaInfoStats.tickets = engine::SaturatingAdd(GetTickets(), amount);
+    UpdateTexts();
+}
+
+void ArenaUI::CountFight(bool isWinner)
+{
+    if (!arenaUIOpenStats)
+        return;
+    net::ArenaUIStats& standing = arenaUIOpenStats->openUi;
+    standing.total_points = engine::SaturatingAdd(GetTrophies(), isWinner ? trophiesPerFight : -trophiesPerFight);
+    int& tally = isWinner ? standing.total_wins : standing.total_losses;
+    tally = engine::SaturatingAdd(tally, 1);
+}
+}
