@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/EconomyFeatures.h"
+#include "online/arena/Arena.h"
+#include "online/arena/ArenaAd.h"
+#include "online/arena/ArenaUI.h"
 #include "online/inbox/RewardInbox.h"
 #include "online/leaderboards/LeaderboardsUI.h"
 #include "online/leaderboards/RequestTimers.h"
@@ -21,6 +24,11 @@ struct OnlineFeatures
     online::UsernameScreen usernameScreen{context};
     online::RequestTimers requestTimers{context.loop, context.stats, context.api};
     online::LeaderboardsUI leaderboards{context, shell.analytics, usernameScreen, requestTimers};
+
+    online::ArenaAd arenaAd{context, shell.rewardedAd, shell.rewardMessages};
+    online::ArenaShop arenaShop{context, economy.gemShop, arenaAd};
+    online::ArenaUI arenaUI{context, world.buildingPanels.popUpArenaButton, usernameScreen, arenaShop};
+    online::Arena arena{context, world.mapsUI, arenaUI};
 
     online::FirebaseMessages pushTopics{context.loop, context.stats, shell.core.push};
 };

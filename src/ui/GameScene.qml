@@ -22,6 +22,7 @@ Group {
 
         LazyScreen { widget: root.at("tutorial"); layout: "Tutorial" }
         LazyScreen { widget: root.at("townHint"); layout: "TownHint" }
+        LazyScreen { widget: root.at("arenaUIHolder"); layout: "ArenaHud" }
     }
 
     // Screens and their dialogs.
@@ -61,6 +62,12 @@ Group {
         LazyScreen { widget: root.at("usernameDialog"); layout: "UsernameDialog" }
         LazyScreen { widget: root.at("leaderboards"); layout: "Leaderboards" }
         LazyScreen { widget: root.at("rankRewards"); layout: "RankRewards" }
+        LazyScreen { widget: root.at("arenaLobby"); layout: "ArenaLobby" }
+        LazyScreen { widget: root.at("arenaInfo"); layout: "ArenaInfoDialog" }
+        LazyScreen { widget: root.at("fightHistory"); layout: "FightHistory" }
+        LazyScreen { widget: root.at("arenaShop"); layout: "ArenaShopScreen" }
+        LazyScreen { widget: root.at("giveUp"); layout: "GiveUpDialog" }
+        LazyScreen { widget: root.at("fightResult"); layout: "FightResult" }
         LazyScreen { widget: root.at("shopScreen"); layout: "GemShopScreen" }
         LazyScreen { widget: root.at("questsScreen"); layout: "QuestsScreen" }
         LazyScreen { widget: root.at("piggyBankScreen"); layout: "PiggyBankScreen" }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Owner.h"
 
+#include <array>
+
 namespace shell
 {
 struct Context;
@@ -48,6 +50,7 @@ public:
 
     static constexpr TicketPack ticketsX3{3, ARENATICKETSX3GEMPRICE};
     static constexpr TicketPack ticketsX5{5, ARENATICKETSX5GEMPRICE};
+    static constexpr std::array ticketPacks{ticketsX3, ticketsX5};
     static constexpr int boostTier = 2;
 
     GemShop(shell::Context& context, shell::RewardMessages& rewardMessages, shell::AnalyticsManager& analytics);

@@ -41,19 +41,6 @@ constexpr std::array boostCards{
               "<color=green>+%5</color> drop chance"},
     BoostCard{Boost::Coin, RewardTypes::coinboost, "Coin Boost", "<color=green>x3</color> enemy coins"},
 };
-
-constexpr std::array ticketPacks{GemShop::ticketsX3, GemShop::ticketsX5};
-}
-
-void GemShopScreen::Card::Offer(std::string title, std::string icon, std::string description, int gems,
-                                shell::Button::Action buy)
-{
-    price = gems;
-    SetIcon(std::move(icon));
-    titleText.SetText(std::move(title));
-    descriptionText.SetText(std::move(description));
-    button.SetText(fmt::format("<sprite=0>{}", price));
-    button.OnTap(std::move(buy));
 }
 
 GemShopScreen::GemShopScreen(shell::Context& context, GemShop& gemShop, CouponLogic& couponLogic)
@@ -90,20 +77,12 @@ void GemShopScreen::StockCards()
                       [this, key = card.key] { gemShop.BuyDungeonKey(key); });
     }
 
-    tickets.Resize(ticketPacks.size());
-    for (std::size_t i = 0; i < ticketPacks.size(); ++i)
-    {
-        const TicketPack pack = ticketPacks[i];
-        tickets[i].Offer(fmt::format("{} Arena Tickets", pack.amount), GetRewardIcon(RewardTypes::arenaticket),
-                         fmt::format("<color=green>{}</color> more fights\nin the arena", pack.amount), pack.price,
-                         [this, pack] { gemShop.BuyArenaTickets(pack); });
-        tickets[i].stockText.SetText(fmt::format("x{}", pack.amount));
-    }
+    tickets.Resize(GemShop::ticketPacks.size());
+    for (std::size_t i = 0; i < GemShop::ticketPacks.size(); ++i)
+        tickets[i].OfferTickets(gemShop, GemShop::ticketPacks[i]);
 
     speeds.Resize(1);
-    speeds[0].Offer("Arena Speed x2", GetRewardIcon(RewardTypes::arenaspeedx2),
-                    "Watch arena fights\n<color=green>twice</color> as fast, for good", GemShop::ARENASPEEDX2PRICE,
-                    [this] { gemShop.BuyArenaSpeedX2(); });
+    speeds[0].OfferArenaSpeed(gemShop);
 
     boosts.Resize(boostCards.size());
     for (std::size_t i = 0; i < boostCards.size(); ++i)
@@ -141,10 +120,7 @@ void GemShopScreen::UpdateButtons()
         return;
     for (const auto* page : {&keys, &tickets, &speeds, &boosts})
         for (int i = 0; i < page->Count(); ++i)
-        {
-            Card& card = (*page)[i];
-            card.button.SetColor(gemShop.CanAfford(card.price) ? ButtonColor::Purple : ButtonColor::LightGrey);
-        }
+            (*page)[i].ShowAffordability(gemShop);
     for (std::size_t i = 0; i < keyCards.size(); ++i)
         keys[i].stockText.SetText(fmt::format("Owned: {}", context.stats.GetStone(keyCards[i].stone)));
     if (context.stats.GetIs2xArenaSpeedBought())

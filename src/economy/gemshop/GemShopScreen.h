@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/gemshop/GemBalance.h"
+#include "economy/gemshop/ShopCard.h"
 #include "engine/core/Owner.h"
 #include "shell/widgets/UnderlinedTabs.h"
 
@@ -34,20 +35,6 @@ public:
     void OpenScreen(Page page);
 
 private:
-    /// One good for sale.
-    struct Card : shell::Picture
-    {
-        using Picture::Picture;
-
-        void Offer(std::string title, std::string icon, std::string description, int gems, shell::Button::Action buy);
-
-        int price = 0;
-        shell::Label titleText{*this, "titleText"};
-        shell::Label descriptionText{*this, "descriptionText"};
-        shell::Label stockText{*this, "stockText"};
-        shell::Button button{*this, "buy"};
-    };
-
     void StockCards();
     void UpdateButtons();
     void OpenBoostInfo();
@@ -65,10 +52,10 @@ private:
     shell::Button closeButton{shopScreen, "shopClose", [this] { CloseShop(); }};
     GemBalance gemBalance{context, shopScreen};
     shell::UnderlinedTabs tabs;
-    shell::Rows<Card> keys{shopScreen, "keys"};
-    shell::Rows<Card> tickets{shopScreen, "tickets"};
-    shell::Rows<Card> speeds{shopScreen, "speeds"};
-    shell::Rows<Card> boosts{shopScreen, "boosts"};
+    shell::Rows<ShopCard> keys{shopScreen, "keys"};
+    shell::Rows<ShopCard> tickets{shopScreen, "tickets"};
+    shell::Rows<ShopCard> speeds{shopScreen, "speeds"};
+    shell::Rows<ShopCard> boosts{shopScreen, "boosts"};
     shell::Panel tier2LockedScreen{shopScreen, "tier2LockedScreen", shell::Initially::Hidden};
     shell::Input couponField{shopScreen, "couponField"};
     shell::Button couponButton{shopScreen, "couponUse", [this] { UseCouponNew(); }, shell::ButtonColor::Green};

@@ -31,7 +31,7 @@ constexpr Vec2 hitNumberOffset{0, 2};
 engine::Body StandingPlace(ArenaFighter::Side side)
 {
     const float facing = side == ArenaFighter::Side::Player ? 1 : -1;
-    return {.position = {world::CameraFollow::arenaX - facing * distanceFromMiddle, engine::groundLevel},
+    return {.position = {world::CameraFollow::arenaMiddle - facing * distanceFromMiddle, engine::groundLevel},
             .facing = facing,
             .scale = fighterScale,
             .isActive = false};

@@ -26,6 +26,12 @@ const std::optional<Item>& StatsManager::GetEquippedItem(ItemType type) const
     return IsKnown(type) ? stats.Equipped(type) : none;
 }
 
+int StatsManager::GetEquippedItemId(ItemType type) const
+{
+    const std::optional<Item>& item = GetEquippedItem(type);
+    return item ? item->itemId : 0;
+}
+
 void StatsManager::AddItem(Item item, int index)
 {
     const ItemType type = item.itemType;

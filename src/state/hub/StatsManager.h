@@ -124,6 +124,8 @@ public:
 
     const std::vector<InventorySlot>& GetInventoryItemList(ItemType type) const;
     const std::optional<Item>& GetEquippedItem(ItemType type) const;
+    /// 0 for an empty slot.
+    int GetEquippedItemId(ItemType type) const;
     void AddItem(Item item, int index);
     /// The item only chooses the inventory, here and in `MergeItem` and `UnEquipItem`.
     void RemoveItem(const Item& item, int index);

@@ -25,6 +25,7 @@ Group {
     BuildingPanel {
         widget: root.at("arenaBuilding")
 
+        BuildingButton { widget: root.at("arenaButton"); icon: "icons/arena"; caption: "Arena" }
     }
     BuildingPanel {
         widget: root.at("teleportBuilding")

@@ -9,7 +9,7 @@ namespace
 {
 constexpr float lookAhead = 6;
 constexpr float shakeDuration = 0.2f;
-constexpr engine::Vec2 arenaView{20, engine::cameraHeight};
+constexpr engine::Vec2 arenaView{CameraFollow::arenaMiddle, engine::cameraHeight};
 }
 
 CameraFollow::CameraFollow(shell::Context& context, const Modes& modes, const Hero& hero)

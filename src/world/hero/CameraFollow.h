@@ -13,6 +13,9 @@ class Hero;
 class CameraFollow
 {
 public:
+    /// Where it stands still in the arena.
+    static constexpr float arenaMiddle = 20;
+
     CameraFollow(shell::Context& context, const Modes& modes, const Hero& hero);
 
     /// Jumps there at once.

@@ -34,7 +34,7 @@ float CharacterAnimator::TimeScale() const
 
 void CharacterAnimator::OnEventAnimation(std::string_view event, std::string_view clip) const
 {
-    if (event != "OnDamaging")
+    if (event != damagingEvent)
         return;
     if (clip == JobsAnimations(Jobs::Warrior, Attack1))
         onDamaging.Raise(0);

@@ -21,11 +21,7 @@ Gear Gear::OfPlayer(const state::StatsManager& stats)
 {
     if (const auto& skin = stats.GetEquippedItem(ItemType::Skin); skin && skin->showSkin)
         return OfSkin(*skin);
-    const auto id = [&stats](ItemType type)
-    {
-        const auto& item = stats.GetEquippedItem(type);
-        return item ? item->itemId : 0;
-    };
+    const auto id = [&stats](ItemType type) { return stats.GetEquippedItemId(type); };
     return OfItems(id(ItemType::Melee), id(ItemType::Armor), id(ItemType::Shield), id(ItemType::Helmet),
                    id(ItemType::Boot));
 }

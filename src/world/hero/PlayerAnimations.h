@@ -35,6 +35,8 @@ enum class Jobs
 };
 
 inline constexpr const char* heroSkeleton = "hero";
+/// Raised by an attack's clip when its blow lands.
+inline constexpr std::string_view damagingEvent = "OnDamaging";
 
 /// The name of the state's clip; empty if the job has none for it.
 std::string_view JobsAnimations(Jobs job, PlayerAnimations state);
