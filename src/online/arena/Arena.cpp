@@ -23,7 +23,8 @@ constexpr Seconds afterCheers{0.25f};
 
 Arena::Arena(shell::Context& context, world::MapsUI& mapsUI, ArenaUI& arenaUI)
     : context(context), mapsUI(mapsUI), arenaUI(arenaUI), timerObject(context.ui.arenaUIHolder, "fightCountdown"),
-      endFightButton(context.ui.arenaUIHolder, "giveUpButton", [this] { EndFightRequest(); }, shell::ButtonColor::Red),
+      endFightButton(
+          context.ui.arenaUIHolder, "giveUpButton", [this] { EndFightRequest(); }, shell::ButtonColor::Red),
       leaveArenaAreYouSureScreen(context.root, "giveUp", shell::Initially::Hidden), resultScreen(context),
       owner(context.loop)
 {

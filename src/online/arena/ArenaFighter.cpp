@@ -61,10 +61,10 @@ world::Gear OpponentGear(const net::ArenaStats& record)
     const state::Item* skin = state::FindBaseItem(state::ItemType::Skin, within(record.skin_equipped_id, lastSkin, 1));
     if (record.skin_show == 1 && skin != nullptr)
         return world::Gear::OfSkin(*skin);
-    return world::Gear::OfItems(within(record.melee_equipped_id, lastMelee), within(record.armor_equipped_id, lastArmor),
-                                within(record.shield_equipped_id, lastShield),
-                                within(record.helmet_equipped_id, lastHelmet),
-                                within(record.boot_equipped_id, lastBoot));
+    return world::Gear::OfItems(
+        within(record.melee_equipped_id, lastMelee), within(record.armor_equipped_id, lastArmor),
+        within(record.shield_equipped_id, lastShield), within(record.helmet_equipped_id, lastHelmet),
+        within(record.boot_equipped_id, lastBoot));
 }
 
 void ArenaFighter::Pool::Fill(double amount)

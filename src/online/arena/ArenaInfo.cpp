@@ -1,6 +1,7 @@
 #include "online/arena/ArenaInfo.h"
 
 #include "net/CurrentTime.h"
+#include "online/leaderboards/Boards.h"
 #include "shell/Context.h"
 
 #include <array>
@@ -24,10 +25,7 @@ constexpr std::array headings{
 /// A season is a calendar month, up to its last second.
 engine::DateTime SeasonEnd(engine::DateTime now)
 {
-    const auto month = [now](int ahead) { return engine::DateTime::FromDate(now.Year(), now.Month() + ahead, 1); };
-    // Counted from `now`, so that the result stays in the server's zone.
-    const auto daysLeft = (month(1) - month(0)).Days() - now.Day() + 1;
-    return now.Date() + engine::TimeSpan::FromDays(daysLeft) - engine::TimeSpan::FromSeconds(1);
+    return NextMonth(now) - engine::TimeSpan::FromSeconds(1);
 }
 }
 

@@ -167,8 +167,8 @@ void ArenaShop::UpdateArenaTimerText()
     adButton.SetColor(hasAdsLeft ? ButtonColor::Green : ButtonColor::LightGrey);
     adButton.SetText(hasAdsLeft ? fmt::format("<sprite=0>Watch ({}/{})", adsLeft, state::arenaAdsPerDay) : "");
     refillText.Show(!hasAdsLeft);
-    refillText.SetText(
-        IsTime() ? "<sprite=0>Resets in: " + context.clock.GetTimeDiffString(context.stats.GetArenaAdCanWatchTime())
-                 : "The time is reset! Close and open the shop again to collect your reward!");
+    refillText.SetText(IsTime() ? "<sprite=0>Resets in: " +
+                                      context.clock.GetTimeDiffString(context.stats.GetArenaAdCanWatchTime())
+                                : "The time is reset! Close and open the shop again to collect your reward!");
 }
 }

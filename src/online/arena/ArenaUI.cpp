@@ -204,7 +204,8 @@ void ArenaUI::FindOpponent()
         return;
     context.sound.PlayButtonSound();
     context.ui.OpenLoading(true);
-    owner.Start(context.api.ArenaFindOpponent(context.stats.GetUID(), std::bind_front(&ArenaUI::OnOpponentReply, this)));
+    owner.Start(
+        context.api.ArenaFindOpponent(context.stats.GetUID(), std::bind_front(&ArenaUI::OnOpponentReply, this)));
 }
 
 void ArenaUI::OnOpponentReply(int status, const std::string& reply)

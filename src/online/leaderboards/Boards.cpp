@@ -26,13 +26,6 @@ DateTime NextSaturday(DateTime now)
            TimeSpan::FromDays(static_cast<int>(engine::Weekday::Saturday) - static_cast<int>(tomorrow.DayOfWeek()));
 }
 
-/// Counts in days, which keeps the clock's zone.
-DateTime NextMonth(DateTime now)
-{
-    return now.Date() + (DateTime::FromDate(now.Year(), now.Month() + 1, 1) -
-                         DateTime::FromDate(now.Year(), now.Month(), now.Day()));
-}
-
 std::string WholeNumber(double score)
 {
     return engine::FormatFixed(score);
@@ -79,5 +72,12 @@ std::string RankIcon(int rank)
 {
     constexpr int medals = 3;
     return rank >= 1 && rank <= medals ? "icons/rank-" + std::to_string(rank) : "";
+}
+
+// Counts in days, which keeps the clock's zone.
+DateTime NextMonth(DateTime now)
+{
+    return now.Date() + (DateTime::FromDate(now.Year(), now.Month() + 1, 1) -
+                         DateTime::FromDate(now.Year(), now.Month(), now.Day()));
 }
 }

@@ -10,6 +10,9 @@
 /// What sets the seven leaderboards apart.
 namespace online
 {
+/// When the arena's next season begins.
+engine::DateTime NextMonth(engine::DateTime now);
+
 /// How many players a board lists, and how many ranks win a prize.
 inline constexpr int rankedPlayers = 25;
 

@@ -113,7 +113,7 @@ Group {
         }
     }
     Modal {
-        id: info
+        id: skinInfo
 
         readonly property Widget bonuses: root.at("arenaSkinBonuses")
 
@@ -137,14 +137,14 @@ Group {
                 baseColor: Theme.gold
             }
             Repeater {
-                model: info.bonuses.count
+                model: skinInfo.bonuses.count
 
                 ArenaFact {
                     required property int index
 
                     x: 50
                     width: 480
-                    widget: info.bonuses.row(index)
+                    widget: skinInfo.bonuses.row(index)
                     size: 30
                 }
             }
