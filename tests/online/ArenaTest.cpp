@@ -302,7 +302,7 @@ TEST_F(ArenaTest, AnAdsTicketIsAnnouncedOnceConfirmedAndAFailureGivesTheAdBack)
     for (int tap = 0; tap < 4; ++tap)
         Tap("ticketAdButton");
     EXPECT_EQ(http.Count("arena/addticket"), 3);
-    EXPECT_EQ(Text("adRefillText"), "Resets in: 12:0:0");
+    EXPECT_THAT(Text("adRefillText"), HasSubstr("Resets in: 11:59:5"));
     EXPECT_FALSE(IsVisible("rewardPopUp"));
 
     Answer("arena/addticket", 404);

@@ -21,8 +21,10 @@ using engine::Vec2;
 /// The share of a blow that gets through while the defender has armor left.
 constexpr double armoredShare = 0.6;
 
-constexpr float distanceFromMiddle = 2;
+constexpr float distanceFromMiddle = 2.3f;
 constexpr float fighterScale = 1.25f;
+/// Under his feet, where no number covers it.
+constexpr float titleHeight = -0.5f;
 constexpr Vec2 chest{0, 1.8f};
 constexpr Vec2 armorNumberOffset{0, 3};
 /// On top of the height at which an enemy's numbers appear.
@@ -85,6 +87,7 @@ ArenaFighter::ArenaFighter(shell::Context& context, Side side)
       figure(context.stage, body, engine::Layer::Hero, {world::heroSkeleton}), gearEquipper(context.stage, figure),
       plate(context.ui.arenaUIHolder, side == Side::Player ? "ownFighter" : "opponentFighter"), owner(context.loop)
 {
+    gearEquipper.SetTitleHeight(titleHeight);
     owner.Listen(figure.animator.onEvent,
                  [this](std::string_view event, std::string_view clip) { OnEventAnimation(event, clip); });
 }

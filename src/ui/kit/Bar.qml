@@ -7,6 +7,8 @@ Group {
 
     property real value: widget ? widget.value : 0
     property int hue: Theme.Green
+    // Fills from the right.
+    property bool mirrored
     property alias text: label.text
     property alias icon: label.icon
     property alias size: label.size
@@ -20,13 +22,15 @@ Group {
     }
     // The filling is painted whole and uncovered, so that a change of value paints nothing anew.
     Item {
-        x: 4
+        id: filling
+        x: root.mirrored ? root.width - 4 - width : 4
         y: 4
         width: Math.ceil((root.width - 8) * root.value)
         height: root.height - 8
         clip: true
 
         Plate {
+            x: 4 - filling.x
             width: root.width - 8
             height: parent.height
             radius: height / 2
@@ -36,7 +40,7 @@ Group {
             lipColor: Theme.lips[root.hue]
         }
         Plate {
-            x: 12
+            x: 16 - filling.x
             y: Math.round(parent.height * 0.14)
             width: root.width - 32
             height: Math.max(3, Math.round(parent.height * 0.16))

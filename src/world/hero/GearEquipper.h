@@ -13,6 +13,8 @@ public:
 
     void ApplySkinChanges(const Gear& next);
     const Gear& Worn() const { return gear; }
+    /// Moves the title that the arena skin bears from above the head to this many units above the ground.
+    void SetTitleHeight(float height) { arenaSkinCanvas.offset.y = height; }
 
 private:
     void UpdateParticle();

@@ -36,7 +36,7 @@ Modal {
                 height: list.rowHeight
                 widget: list.row(index)
 
-                Strip { anchors.fill: parent; color: "#47304A"; lipColor: "#382439" }
+                Strip { anchors.fill: parent; color: Theme.faces[Theme.White]; lipColor: Theme.lips[Theme.White] }
                 Picture { x: 14; y: 8; size: 56; source: row.widget.icon }
                 Label { x: 82; height: 70; widget: row.at("resultText"); size: 34 }
                 Label {
@@ -45,6 +45,7 @@ Modal {
                     widget: row.at("usernameText")
                     icon: "icons/player"
                     size: 30
+                    outlined: false
                 }
                 Label {
                     id: time
@@ -54,6 +55,7 @@ Modal {
                     widget: row.at("timeText")
                     icon: "icons/clock"
                     size: 24
+                    outlined: false
                 }
             }
         }

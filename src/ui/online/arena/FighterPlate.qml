@@ -15,14 +15,21 @@ Group {
         x: root.mirrored ? root.width - width : 0
         width: 124
         height: 132
-        radius: 22
+        radius: 14
         color: Theme.lips[root.mirrored ? Theme.Red : Theme.LightBlue]
         glowColor: Theme.glosses[root.mirrored ? Theme.Red : Theme.LightBlue]
 
-        FigureView {
-            anchors { fill: parent; margins: 9 }
-            widget: root.at("portrait")
-            mirrored: root.mirrored
+        Item {
+            anchors { fill: parent; margins: 5 }
+            clip: true
+
+            FigureView {
+                width: parent.width
+                height: 174
+                widget: root.at("portrait")
+                mirrored: root.mirrored
+                zoom: 0.95
+            }
         }
     }
     Item {
@@ -47,8 +54,8 @@ Group {
             size: 24
             baseColor: Theme.gold
         }
-        Bar { y: 48; width: lines.width; height: 42; widget: root.at("healthBar"); hue: Theme.Red; size: 26 }
-        Bar { y: 94; width: lines.width; height: 36; widget: root.at("armorBar"); hue: Theme.LightBlue }
+        Bar { y: 48; width: lines.width; height: 42; widget: root.at("healthBar"); hue: Theme.Red; size: 26; mirrored: root.mirrored }
+        Bar { y: 94; width: lines.width; height: 36; widget: root.at("armorBar"); hue: Theme.LightBlue; mirrored: root.mirrored }
         Picture { x: root.mirrored ? lines.width - 40 : -4; y: 47; size: 44; source: "icons/health" }
         Picture { x: root.mirrored ? lines.width - 38 : -2; y: 92; size: 40; source: "icons/armor" }
     }
