@@ -26,10 +26,10 @@ app::Options OptionsFor(const tools::LocalServer& server, const std::string& pla
 }
 
 /// A new player who has logged in to the real server and stands in the town.
-struct Player : test::TestGame
+struct Player : test::FakePorts, tools::HeadlessGame
 {
     Player(platform::QtHttpClient& network, const tools::LocalServer& server, const std::string& playerId)
-        : TestGame(network, OptionsFor(server, playerId)), network(network)
+        : HeadlessGame(folder, audio, network, OptionsFor(server, playerId)), network(network)
     {
         Wait(0.5);
         Press({"serverLocal", "tutorialSkip", "skipTutorialYes"});

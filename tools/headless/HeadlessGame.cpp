@@ -5,8 +5,15 @@
 namespace tools
 {
 HeadlessGame::HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http,
+                           const app::Options& options)
+    : game({content, device, audio, folder, http}, options)
+{
+    folder.Write("adconsent.txt", "accepted");
+}
+
+HeadlessGame::HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http,
                            const Prepare& prepare, std::uint64_t seed)
-    : game({content, device, audio, folder, http}, {.seed = seed})
+    : HeadlessGame(folder, audio, http, {.seed = seed})
 {
     const engine::DateTime now = engine::DateTime::Parse("2026-03-11T12:00:00Z").value();
     game.core.clock.SetCurrentTime(now);
@@ -23,7 +30,6 @@ HeadlessGame::HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::
     if (!isAdopted)
         throw std::invalid_argument("The prepared record is unsound.");
     game.core.saveGame.SetCanSave(true);
-    folder.Write("adconsent.txt", "accepted");
     game.LoadGameScene();
 }
 

@@ -29,6 +29,8 @@ struct HeadlessGame
 
     HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http, const Prepare& prepare,
                  std::uint64_t seed);
+    /// Stays at the title instead, for a real login.
+    HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http, const app::Options& options);
 
     app::GameScene& Scene() const { return *game.Scene(); }
     void Run(double seconds) { game.core.loop.Run(seconds); }
