@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/core/CatchUp.h"
 #include "engine/core/Log.h"
 #include "platform/DesktopDevice.h"
 #include "platform/ResourceContent.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     device.onFrame.Subscribe(
         [&](float seconds)
         {
-            game.core.loop.Advance(seconds);
+            engine::CatchUp(game.core.loop, seconds);
             Q_EMIT window.advanced();
         });
     window.show();

@@ -1,6 +1,5 @@
 #include "app/GameScene.h"
-#include "drive/GameRun.h"
-#include "support/Paths.h"
+#include "drive/SteppedWindow.h"
 #include "support/TestGame.h"
 
 #include <QtTest/qtestsystem.h>
@@ -51,7 +50,6 @@ TEST(BatterySaver, RedrawsTheWindowOnlyWhenTheOverlayChanges)
         ASSERT_EQ(isRedrawn, hasChanged) << "in frame " << count;
         redraws += isRedrawn ? 1 : 0;
     }
-    printf("REDRAWS %d\n", redraws);
     EXPECT_NE(game.Text("saverEnemies"), "0");
     EXPECT_LT(redraws, 30);
 }

@@ -1,4 +1,5 @@
 #include "app/GameScene.h"
+#include "engine/core/CatchUp.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +66,15 @@ TEST(BatterySaver, TheHuntPaysAsInTheOpen)
         world.playerAutoFarm.ActivateAutoFarm();
         if (isSaving)
             world.batterySaver.StartBatterySaver();
+        game.game.core.random = engine::Random(1);
         for (int frame = 0; frame < 300 * game.device.frameRate; ++frame)
-            game.game.core.loop.Advance(1.0f / static_cast<float>(game.device.frameRate));
+            engine::CatchUp(game.game.core.loop, 1.0f / static_cast<float>(game.device.frameRate));
         return game.stats.GetTotalEnemiesSlayed();
     };
     const int inTheOpen = hunt(false);
     const int saving = hunt(true);
     EXPECT_GT(inTheOpen, 20);
-    EXPECT_NEAR(saving, inTheOpen, 0.1 * inTheOpen);
+    EXPECT_EQ(saving, inTheOpen);
 }
 }
 }

@@ -1,5 +1,7 @@
 #include "drive/GameRun.h"
 
+#include "engine/core/CatchUp.h"
+
 namespace tools
 {
 namespace
@@ -34,7 +36,7 @@ void GameRun::Pass(double seconds)
     {
         const double frameTime = std::min(seconds, 1.0 / device.frameRate);
         http.WaitForReplies();
-        game.core.loop.Advance(static_cast<float>(frameTime));
+        engine::CatchUp(game.core.loop, static_cast<float>(frameTime));
         http.now = http.now + engine::TimeSpan::FromSeconds(frameTime);
         seconds -= frameTime;
         unanimated += frameTime;
