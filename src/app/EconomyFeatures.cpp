@@ -6,6 +6,7 @@ EconomyFeatures::EconomyFeatures(ShellFeatures& shell, WorldFeatures& world) : s
 {
     world.dungeons.keySeller = {[](int dungeon) { return economy::GemShop::GetPrice(economy::DungeonKey{dungeon}); },
                                 [this](int dungeon) { gemShop.BuyDungeonKey(economy::DungeonKey{dungeon}); }};
+    inventoryScreen.OnRunChestsRequested().Subscribe([&chests = world.cave.chests](int n) { chests.OpenChest(n); });
     rewardGrant.onArenaTicketsGranted.Subscribe([this](int amount) { gemShop.AddArenaTicketAsReward(amount); });
     world.mapsController.onHeroShown.Subscribe(
         [this](bool isShown) { isShown ? petsOnScreen.CheckPets() : petsOnScreen.DeactivatePetsOnArenaEntrance(); });

@@ -3,6 +3,7 @@
 #include "app/ShellFeatures.h"
 #include "world/World.h"
 #include "world/batterysaver/MyBatterySaver.h"
+#include "world/cave/Cave.h"
 #include "world/soloboss/GlobalBossMap.h"
 
 namespace app
@@ -17,5 +18,6 @@ struct WorldFeatures : world::World
     world::MyBatterySaver batterySaver{
         shell.context, shell.core.ports.device, shell.core.batterySaverRoot, playerAutoFarm,
         killRewards,   mapBonusSpawner};
+    world::Cave cave{*this, shell.rewardedAd, shell.rewardMessages};
 };
 }

@@ -7,6 +7,7 @@ Group {
 
     WalkArea { width: root.width / 2; height: root.height; widget: root.at("walkLeft") }
     WalkArea { x: root.width / 2; width: root.width / 2; height: root.height; widget: root.at("walkRight") }
+    Bats { anchors.fill: parent; widget: root.at("bats") }
     ScreenGlow { widget: root.at("levelUpBackground") }
     ScreenGlow { widget: root.at("bonusCollectedBackground"); color: "#DFFFC8" }
     Announcements { anchors.fill: parent; widget: root.widget }
@@ -51,6 +52,10 @@ Group {
         LazyScreen { widget: root.at("soloBoss"); layout: "SoloBoss" }
         LazyScreen { widget: root.at("soloBossCompleted"); layout: "SoloBossCompleted" }
         LazyScreen { widget: root.at("soloBossError"); layout: "SoloBossError" }
+        LazyScreen { widget: root.at("caveScreen"); layout: "CaveScreen" }
+        LazyScreen { widget: root.at("runLeaveSure"); layout: "RunLeave" }
+        LazyScreen { widget: root.at("runBoostOffer"); layout: "RunBoostOffer" }
+        LazyScreen { widget: root.at("runEnd"); layout: "RunEnd" }
         LazyScreen { widget: root.at("inventory"); layout: "InventoryScreen" }
         LazyScreen { widget: root.at("market"); layout: "MarketScreen" }
         LazyScreen { widget: root.at("chestOpening"); layout: "ChestOpening" }

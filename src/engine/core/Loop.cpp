@@ -68,6 +68,14 @@ float Loop::StepFraction() const
     return std::clamp(static_cast<float>(unsteppedTime / fixedStep), 0.0f, 1.0f);
 }
 
+std::size_t Loop::CountWork() const
+{
+    std::size_t count = tasks.size();
+    for (const auto& phase : steps)
+        count += phase.size();
+    return count;
+}
+
 void Loop::AddStep(const void* owner, Phase phase, std::function<void(float)> run)
 {
     steps[static_cast<int>(phase)].push_back(std::make_unique<Step>(Step{owner, std::move(run)}));

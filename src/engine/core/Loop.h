@@ -52,6 +52,9 @@ public:
     /// How far the frame has got beyond the last physics step, from 0 to 1. Drawing blends the last two steps by it.
     float StepFraction() const;
 
+    /// How many steps and routines a frame has to go through.
+    std::size_t CountWork() const;
+
 private:
     friend class Owner;
     struct Step;

@@ -130,12 +130,23 @@ Group {
                     HudButton { widget: second.at("shopButton"); icon: "icons/shop"; caption: "Shop" }
                     PiggyButton { widget: second.at("piggyButton") }
                     HudButton { widget: second.at("soloBossButton") }
-                    HudButton { widget: second.at("caveButton"); icon: "icons/cave"; caption: "Cave" }
+                    HudButton {
+                        widget: second.at("caveButton")
+                        icon: "icons/cave"
+                        caption: "Cave"
+
+                        Hand { widget: second.at("caveHand") }
+                    }
                 }
             }
         }
     }
 
+    RunHud {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        widget: root.at("infiniteRunUIHolder")
+    }
     SoloBossHud {
         anchors.fill: parent
         widget: root.at("globalBossUIHolder")

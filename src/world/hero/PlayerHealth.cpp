@@ -73,10 +73,15 @@ engine::Routine PlayerHealth::DieNum()
 
 void PlayerHealth::Revive()
 {
+    ReviveInPlace();
+    onTownRequested.Raise();
+}
+
+void PlayerHealth::ReviveInPlace()
+{
     SetMaxHealth();
     isDead = false;
     deathUIBackground.Hide();
-    onTownRequested.Raise();
 }
 
 void PlayerHealth::GoTownWithBossSlayed()

@@ -23,6 +23,7 @@ public:
     void Die();
     /// Heals him and takes him to town.
     void Revive();
+    void ReviveInPlace();
 
     void GoTownWithBossSlayed();
     /// For when he has left the boss's map by another way.
