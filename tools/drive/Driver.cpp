@@ -197,20 +197,20 @@ void Driver::AddCheckCommands()
         });
     Add("expect TEXT",
         [this](const Words& words, Json&) { Require(IsShown(words[1]), "no text contains \"{}\"", words[1]); });
+    const auto isPresent = [this](const std::string& word)
+    {
+        return std::ranges::any_of(run->Screen().Look(), [text = Text(word)](const SeenItem& seen)
+                                   { return seen.name == text || seen.text.contains(text); });
+    };
     Add("absent X",
-        [this](const Words& words, Json&)
-        {
-            const auto items = run->Screen().Look();
-            const bool isNamed = std::ranges::find(items, Text(words[1]), &SeenItem::name) != items.end();
-            Require(!isNamed && !IsShown(words[1]), "\"{}\" is on the screen", words[1]);
-        });
-    Add("until TEXT SECONDS",
-        [this](const Words& words, Json&)
+        [=](const Words& words, Json&) { Require(!isPresent(words[1]), "\"{}\" is on the screen", words[1]); });
+    Add("until X SECONDS",
+        [=, this](const Words& words, Json&)
         {
             constexpr double glance = 0.5;
-            for (double left = Number(words[2]); !IsShown(words[1]); left -= glance)
+            for (double left = Number(words[2]); !isPresent(words[1]); left -= glance)
             {
-                Require(left > 0, "no text came to contain \"{}\"", words[1]);
+                Require(left > 0, "\"{}\" did not appear", words[1]);
                 run->Pass(glance);
             }
         });
