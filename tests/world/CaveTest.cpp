@@ -153,6 +153,8 @@ TEST_F(BatCave, ARunOfTenThousandUnitsLeavesNothingBehind)
         return std::tuple(Enemies().size(), loop.CountWork(), std::ssize(stage.VisibleActors()) - gems,
                           stage.Bursts().size());
     };
+    // The first upload of the analytics starts after ten seconds and stays unanswered here.
+    loop.Run(11);
     Enter();
     const auto atStart = loadAt(40);
     EXPECT_EQ(loadAt(40 + 32 * 320), atStart);

@@ -23,7 +23,7 @@ InfiniteRunCollectable::InfiniteRunCollectable(shell::Context& context, Tags& ta
       trigger(tags.player, body, {-0.4f, 0.4f}, {.onEnter = [this](Hero&) { Collect(); }})
 {
     prop.isGrounded = false;
-    prop.scale = 0.8f;
+    prop.scale = 0.95f;
     prop.bob = 0.1f;
 }
 

@@ -28,7 +28,7 @@ Modal {
             y: 226
             width: parent.width - 40
             size: 24
-            text: "Catch the bats that fly over the maps. A full bar makes one bat rune."
+            text: "Catch the bats over the maps.\nA full bar makes one bat rune."
         }
         Bar {
             x: 62
