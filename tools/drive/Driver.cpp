@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "app/GameScene.h"
+#include "drive/Audit.h"
 #include "state/record/Document.h"
 
 #include <fmt/core.h>
@@ -75,6 +77,22 @@ Value Choose(const std::string& word, const std::map<std::string, Value>& choice
     return choices.at(word);
 }
 
+/// Fills the inventories, each but for one slot, with all that the market knows, and puts on the best of each kind.
+void Outfit(state::StatsManager& stats, app::EconomyFeatures& economy)
+{
+    for (const state::ItemType type : state::allItemTypes)
+    {
+        const auto& wares = economy.itemDatabase.GetItems(type);
+        for (std::size_t i = 0; economy.playerInventory.CountEmptySlots(type) > 0; ++i)
+        {
+            state::Item item = wares[wares.size() - 1 - i % wares.size()];
+            item.itemLevel = type == state::ItemType::Skin ? 3 : 12 - static_cast<int>(i / 2);
+            economy.playerInventory.AddNewItem(item);
+        }
+        stats.EquipItem(stats.GetInventoryItemList(type).front().item.value(), 0, stats.GetEquippedItem(type));
+    }
+}
+
 QString Text(const std::string& word)
 {
     return QString::fromStdString(word);
@@ -130,6 +148,8 @@ Json Driver::Execute(std::string_view line, const std::string& folder)
         Json answer{{"ok", true}};
         scriptFolder = folder;
         command->second.run(words, answer);
+        if (auditsEveryTap && (words[0] == "tap" || words[0] == "scroll" || words[0] == "walk"))
+            RequireNoFlaws();
         const std::string warning = std::exchange(firstQtWarning, {});
         Require(warning.empty(), "Qt warned: {}", warning);
         return answer;
@@ -159,6 +179,15 @@ void Driver::AddTouchCommands()
         });
     Add("hold X SECONDS",
         [=, this](const Words& words, Json&) { run->Screen().Hold(reach(words[1]), Number(words[2])); });
+    Add("walk NAME",
+        [=, this](const Words& words, Json&)
+        {
+            const shell::Widget* const goal = run->game.core.root.Find(words[1]);
+            Require(goal != nullptr, "nothing is named \"{}\"", words[1]);
+            run->Screen().HoldUntil(reach("walkRight"), [goal] { return goal->IsVisible(); });
+        });
+    Add("chord X SECONDS Y", [=, this](const Words& words, Json&)
+        { run->Screen().HoldAndTap(reach(words[1]), Number(words[2]), reach(words[3])); });
     Add("type X TEXT", [=, this](const Words& words, Json&) { run->Screen().Type(reach(words[1]), Text(words[2])); });
     Add("drag X Y", [=, this](const Words& words, Json&)
         { run->Screen().Drag(reach(words[1]), run->Screen().Find(Text(words[2])).box.center().toPoint()); });
@@ -221,6 +250,11 @@ void Driver::AddCheckCommands()
             const Json actual = Record().at(PointerTo(words[1]));
             Require(Compare(actual, words[2], ValueOf(words[3])), "{} is {}", words[1], actual.dump());
         });
+    Add("audit", [this](const Words&, Json&) { RequireNoFlaws(); });
+    Add("audits ON|OFF",
+        [this](const Words& words, Json&) {
+            auditsEveryTap = Choose<bool>(words[1], {{"on", true}, {"off", false}});
+        });
     Add("shot FILE",
         [this](const Words& words, Json&)
         {
@@ -247,6 +281,12 @@ void Driver::AddRunCommands()
     Add("restart", [this](const Words&, Json&) { Restart(); });
     Add("include FILE", [this](const Words& words, Json&)
         { Include(QDir(Text(scriptFolder)).filePath(Text(words[1])).toStdString()); });
+    Add("outfit",
+        [this](const Words&, Json&)
+        {
+            Require(run->game.Scene() != nullptr, "there is no hero before the login");
+            Outfit(run->game.core.stats, run->game.Scene()->economy);
+        });
     Add("kit", [this](const Words&, Json&) { run->ShowKitSheet(); });
 }
 
@@ -300,6 +340,21 @@ bool Driver::IsShown(const std::string& text)
 {
     return std::ranges::any_of(run->Screen().Look(),
                                [&](const SeenItem& seen) { return seen.text.contains(Text(text)); });
+}
+
+void Driver::RequireNoFlaws()
+{
+    const auto audit = [this]
+    {
+        run->Screen().Draw();
+        return Audit(run->Screen().Window());
+    };
+    if (audit().empty())
+        return;
+    // What is still springing into its place gets a moment to arrive there.
+    animations.Advance(0.8);
+    const QStringList flaws = audit();
+    Require(flaws.empty(), "{}", flaws.join("; ").toStdString());
 }
 
 Json Driver::Record() const

@@ -43,6 +43,7 @@ private:
     void Add(std::string_view usage, std::function<void(const Words&, Json&)> run);
 
     bool IsShown(const std::string& text);
+    void RequireNoFlaws();
     Json Record() const;
     void Start();
     void Restart();
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<GameRun> run;
     std::map<std::string, Command, std::less<>> commands;
     std::string scriptFolder;
+    bool auditsEveryTap = false;
     /// What `set` has asked for, until the next restart.
     std::vector<std::pair<std::string, std::string>> recordChanges;
     /// Likewise for `save`.

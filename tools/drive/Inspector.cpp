@@ -8,12 +8,6 @@ namespace tools
 {
 namespace
 {
-struct Placed
-{
-    QQuickItem* item;
-    QRectF box;
-};
-
 /// In the order of drawing. Delegates are not children in the sense of `findChild`, so this walks the items.
 void Collect(QQuickItem& item, QRectF clip, std::vector<Placed>& placed)
 {
@@ -27,17 +21,6 @@ void Collect(QQuickItem& item, QRectF clip, std::vector<Placed>& placed)
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem* child : children)
         Collect(*child, item.clip() ? box : clip, placed);
-}
-
-bool IsTouchArea(const QQuickItem& item)
-{
-    return item.property("isControl").toBool() && item.property("enabled").toBool();
-}
-
-bool TakesTouches(const QQuickItem& item)
-{
-    return (item.inherits("QQuickMouseArea") || item.inherits("QQuickMultiPointTouchArea")) && item.isEnabled() &&
-           item.property("enabled").toBool();
 }
 
 QString OwnText(const QQuickItem& item)
@@ -77,10 +60,27 @@ std::optional<QPointF> FindTouchPoint(const Placed& target, const std::vector<Pl
 }
 }
 
-std::vector<SeenItem> Look(QQuickWindow& window)
+std::vector<Placed> PlacedItems(QQuickWindow& window)
 {
     std::vector<Placed> placed;
     Collect(*window.contentItem(), QRectF({}, window.size()), placed);
+    return placed;
+}
+
+bool IsTouchArea(const QQuickItem& item)
+{
+    return item.property("isControl").toBool() && item.property("enabled").toBool();
+}
+
+bool TakesTouches(const QQuickItem& item)
+{
+    return (item.inherits("QQuickMouseArea") || item.inherits("QQuickMultiPointTouchArea")) && item.isEnabled() &&
+           item.property("enabled").toBool();
+}
+
+std::vector<SeenItem> Look(QQuickWindow& window)
+{
+    const std::vector<Placed> placed = PlacedItems(window);
     std::vector<Placed> touchable;
     std::ranges::copy_if(placed, std::back_inserter(touchable), [](const Placed& p) { return TakesTouches(*p.item); });
 

@@ -4,6 +4,21 @@
 
 namespace tools
 {
+/// A visible item, and the part of it that is not clipped away, in the window's coordinates.
+struct Placed
+{
+    QQuickItem* item;
+    QRectF box;
+};
+
+/// Back to front.
+std::vector<Placed> PlacedItems(QQuickWindow& window);
+
+/// Whether it is the area that makes its parent a control.
+bool IsTouchArea(const QQuickItem& item);
+/// Also true of what only keeps touches from the things behind it.
+bool TakesTouches(const QQuickItem& item);
+
 /// A control or a text, as a player sees it.
 struct SeenItem
 {

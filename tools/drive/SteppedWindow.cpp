@@ -111,9 +111,7 @@ void SteppedWindow::Drag(QPoint from, QPoint to)
 
 void SteppedWindow::Swipe(QPoint from, QPoint to)
 {
-    if (!touchScreen)
-        touchScreen.reset(QTest::createTouchDevice());
-    const auto finger = [this] { return QTest::touchEvent(window.get(), touchScreen.get()); };
+    const auto finger = [this] { return QTest::touchEvent(window.get(), TouchScreen()); };
     finger().press(0, from);
     for (int step = 1; step <= dragSteps; ++step)
     {
@@ -124,6 +122,38 @@ void SteppedWindow::Swipe(QPoint from, QPoint to)
     }
     finger().release(0, to);
     pass(settleSeconds);
+}
+
+void SteppedWindow::HoldAndTap(QPoint held, double seconds, QPoint tapped)
+{
+    const auto fingers = [this] { return QTest::touchEvent(window.get(), TouchScreen()); };
+    fingers().press(0, held);
+    pass(oneFrame);
+    fingers().move(0, held).press(1, tapped);
+    pass(oneFrame);
+    fingers().move(0, held).release(1, tapped);
+    pass(seconds);
+    fingers().release(0, held);
+    pass(settleSeconds);
+}
+
+void SteppedWindow::HoldUntil(QPoint point, const std::function<bool()>& isDone)
+{
+    constexpr int mostFrames = 120 * 60;
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, point);
+    for (int frame = 0; frame < mostFrames && !isDone(); ++frame)
+        pass(oneFrame);
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, point);
+    pass(settleSeconds);
+    if (!isDone())
+        throw Failure("the hold did not get there");
+}
+
+QPointingDevice* SteppedWindow::TouchScreen()
+{
+    if (!touchScreen)
+        touchScreen.reset(QTest::createTouchDevice());
+    return touchScreen.get();
 }
 
 void SteppedWindow::Type(QPoint point, const QString& text)

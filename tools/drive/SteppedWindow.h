@@ -48,6 +48,10 @@ public:
     void Drag(QPoint from, QPoint to);
     /// Like `Drag`, but on a touch screen.
     void Swipe(QPoint from, QPoint to);
+    /// Holds one point with a finger for that long, and meanwhile taps another with a second.
+    void HoldAndTap(QPoint held, double seconds, QPoint tapped);
+    /// Throws if it takes longer than a walk through any map.
+    void HoldUntil(QPoint point, const std::function<bool()>& isDone);
     void Type(QPoint point, const QString& text);
     /// Moves a list by that many pixels, as far as it goes.
     void Scroll(const QString& list, double pixels);
@@ -58,6 +62,8 @@ public:
     engine::Event<> onLooked;
 
 private:
+    QPointingDevice* TouchScreen();
+
     std::unique_ptr<ui::GameWindow> window;
     PassTime pass;
     std::unique_ptr<QPointingDevice> touchScreen;

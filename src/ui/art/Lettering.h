@@ -37,6 +37,8 @@ public:
     QSizeF Size() const { return size; }
     int FontSize() const { return style.size; }
     bool IsCut() const { return isCut; }
+    /// The letters, in runs of one colour.
+    const std::vector<std::pair<QGlyphRun, QColor>>& Glyphs() const { return glyphs; }
 
     /// The raster reaches a little beyond `Size`, whose top left corner is its origin.
     Raster Paint(Artwork& artwork, double pixelRatio) const;

@@ -5,6 +5,8 @@ import Tomewalker
 OutlinedText {
     property Widget widget
     property string icon
+    // For words that a player or the server chose: they may be of any length, and may look like tags.
+    property bool isQuoted
     property color baseColor: outlined ? Theme.cream : Theme.ink
 
     objectName: widget ? widget.name : ""
