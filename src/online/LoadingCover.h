@@ -3,18 +3,17 @@
 #include "net/Http.h"
 #include "net/Replies.h"
 #include "shell/hud/UIManager.h"
+#include "shell/widgets/Texts.h"
 
 namespace online
 {
-inline constexpr const char* cannotConnectText = "Cannot connect to server";
-
 /// Ends a request that the player waited for: lifts the loading cover and tells him if the server could not be reached.
 /// Returns whether the request succeeded.
 inline bool FinishLoading(shell::UIManager& ui, int status)
 {
     ui.OpenLoading(false);
     if (net::IsServerFailure(status))
-        ui.OpenPopUp(cannotConnectText);
+        ui.OpenPopUp(shell::cannotConnectText);
     return net::IsSuccess(status);
 }
 
@@ -26,7 +25,7 @@ std::optional<Record> FinishLoading(shell::UIManager& ui, int status, std::strin
         return std::nullopt;
     auto record = net::ReadReply<Record>(reply);
     if (!record)
-        ui.OpenPopUp(cannotConnectText);
+        ui.OpenPopUp(shell::cannotConnectText);
     return record;
 }
 }

@@ -10,6 +10,7 @@ Group {
     Bats { anchors.fill: parent; widget: root.at("bats") }
     ScreenGlow { widget: root.at("levelUpBackground") }
     ScreenGlow { widget: root.at("bonusCollectedBackground"); color: "#DFFFC8" }
+    ScreenGlow { widget: root.at("questCompletedBackground"); color: "#EBD6FF" }
     Announcements { anchors.fill: parent; widget: root.widget }
     Buildings { y: Math.round(root.height * 0.31); width: root.width; widget: root.at("buildings") }
 

@@ -23,7 +23,7 @@ TEST_F(Books, APageIsBoughtOnlyWhileTheCoinsLast)
 {
     stats.coin = 625;
     Open();
-    EXPECT_EQ(Find("bookRows/0/read").GetState().color, ButtonColor::Yellow);
+    EXPECT_EQ(ColorOf("bookRows/0/read"), ButtonColor::Yellow);
     Tap("bookRows/1/read");
     Tap("bookRows/0/read");
     Tap("bookRows/0/read");
@@ -33,7 +33,7 @@ TEST_F(Books, APageIsBoughtOnlyWhileTheCoinsLast)
     EXPECT_EQ(Text("bookRows/1/pageText"), "Page 0");
     EXPECT_EQ(Text("bookRows/0/incomeText"), "<sprite=0>1.00/Second");
     EXPECT_EQ(Text("bookRows/0/read"), "<sprite=0>718.75");
-    EXPECT_EQ(Find("bookRows/0/read").GetState().color, ButtonColor::LightGrey);
+    EXPECT_EQ(ColorOf("bookRows/0/read"), ButtonColor::LightGrey);
 }
 
 TEST_F(Books, TheBankFillsBehindTheClosedScreenAndPaysOutOnce)

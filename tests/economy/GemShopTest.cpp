@@ -3,11 +3,8 @@
 #include "economy/gemshop/GemShopScreen.h"
 #include "economy/gifts/CouponLogic.h"
 #include "economy/gifts/FreeGemsByLevel.h"
-#include "economy/inventory/PlayerInventory.h"
-#include "economy/rewards/RewardGrant.h"
 #include "engine/text/Markup.h"
-#include "state/items/ItemDatabase.h"
-#include "support/ServicesFixture.h"
+#include "support/EconomyFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-struct GemShopTest : testing::Test, test::ServicesFixture
+struct GemShopTest : testing::Test, test::EconomyFixture
 {
     GemShopTest()
     {
@@ -29,30 +26,12 @@ struct GemShopTest : testing::Test, test::ServicesFixture
 
     void HaveGems(double gems) { hub.SetGem(gems - stats.gem); }
 
-    std::string Answer(std::string_view path, int status, std::string reply = "")
-    {
-        std::string body = http.Answer(path, status, std::move(reply)).body;
-        loop.Run(0.1);
-        return body;
-    }
-
-    /// Closes the message pop-up and returns what it said.
-    std::string TakePopUp()
-    {
-        std::string text = IsVisible("popUpText") ? engine::StripMarkup(Text("popUpText")) : "";
-        ui.ClosePopUp();
-        return text;
-    }
-
     void Redeem(const std::string& code)
     {
         Find("couponField").Type(code);
         Tap("couponUse");
     }
 
-    state::ItemDatabase items{hub};
-    economy::PlayerInventory inventory{hub};
-    economy::RewardGrant grant{context, items, inventory, rewardMessages};
     economy::GemShop shop{context, rewardMessages, analytics};
     economy::CouponLogic coupons{context, grant};
     economy::GemShopScreen screen{context, shop, coupons};
@@ -78,12 +57,12 @@ TEST_F(GemShopTest, EachGoodIsSoldAtItsPriceAndNotAGemBelow)
         SCOPED_TRACE(button);
         HaveGems(price - 1);
         EXPECT_EQ(Text(button), "<sprite=0>" + std::to_string(price));
-        EXPECT_EQ(Find(button).GetState().color, ButtonColor::LightGrey);
+        EXPECT_EQ(ColorOf(button), ButtonColor::LightGrey);
         Tap(button);
         EXPECT_EQ(owned(), 0);
 
         HaveGems(price);
-        EXPECT_EQ(Find(button).GetState().color, ButtonColor::Purple);
+        EXPECT_EQ(ColorOf(button), ButtonColor::Purple);
         Tap(button);
         Tap(button);
         EXPECT_EQ(owned(), gain);
@@ -129,7 +108,7 @@ TEST_F(GemShopTest, TicketsAreAnnouncedOnceConfirmedAndRefundedOtherwise)
     Tap("tickets/1/buy");
     EXPECT_THAT(CloseRewards(), IsEmpty());
     EXPECT_EQ(ticketsAnnounced, 0);
-    EXPECT_THAT(Answer("addticket", 200), HasSubstr(R"("ticket":5)"));
+    EXPECT_THAT(Answer("addticket", 200).body, HasSubstr(R"("ticket":5)"));
     EXPECT_THAT(CloseRewards(), ElementsAre(HasSubstr(": 5")));
 
     shop.AddArenaTicketAsReward(2);
@@ -165,7 +144,7 @@ TEST_F(GemShopTest, ACouponIsSentInSmallLettersAndPaysEverythingBeforeShowingIt)
     stats.coin = 0;
     Redeem("ÉTÉ-Gift");
     EXPECT_EQ(Text("couponField"), "");
-    EXPECT_THAT(Answer("coupon/use", 200, R"({"reward":[{"type":0,"amount":50},{"type":7,"amount":2000}]})"),
+    EXPECT_THAT(Answer("coupon/use", 200, R"({"reward":[{"type":0,"amount":50},{"type":7,"amount":2000}]})").body,
                 HasSubstr("été-gift"));
     EXPECT_EQ(stats.gem, 50);
     EXPECT_EQ(stats.coin, 2000);

@@ -1,9 +1,7 @@
 #include "economy/inventory/ChestOpen.h"
-#include "economy/inventory/PlayerInventory.h"
 #include "economy/inventory/PlayerInventoryUI.h"
 #include "economy/market/MarketUI.h"
-#include "state/items/ItemDatabase.h"
-#include "support/ServicesFixture.h"
+#include "support/EconomyFixture.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -19,7 +17,7 @@ using state::Stone;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct Gear : testing::Test, test::ServicesFixture
+struct Gear : testing::Test, test::EconomyFixture
 {
     Gear()
     {
@@ -43,19 +41,6 @@ struct Gear : testing::Test, test::ServicesFixture
                 held.push_back(fmt::format("{}: {}/{}", i, item->itemId, item->itemLevel));
         return held;
     }
-
-    ButtonColor Color(std::string_view path) const { return Find(path).GetState().color; }
-
-    /// Closes the message pop-up and returns what it said.
-    std::string TakeMessage() const
-    {
-        std::string text = IsVisible("popUp") ? Text("popUpText") : "";
-        Tap("popUpClose");
-        return text;
-    }
-
-    state::ItemDatabase catalogue{hub};
-    economy::PlayerInventory inventory{hub};
 };
 
 struct Inventory : Gear
@@ -72,7 +57,7 @@ struct Inventory : Gear
         Tap(fmt::format("stoneSlots/{}", Index(stone)));
     }
 
-    economy::ChestOpen chests{context, catalogue, inventory};
+    economy::ChestOpen chests{context, items, inventory};
     economy::PlayerInventoryUI screen{context, root, analytics, inventory, chests};
 };
 
@@ -80,7 +65,7 @@ struct Market : Gear
 {
     Market() { Tap("marketButton"); }
 
-    economy::MarketUI market{context, root, analytics, catalogue, inventory};
+    economy::MarketUI market{context, root, analytics, items, inventory};
 };
 
 TEST_F(Inventory, OpensOnTheSwordsWithNothingChosen)
@@ -131,12 +116,12 @@ TEST_F(Inventory, MergeAllMergesEachPairOnceForFiveGems)
     Tap("inventoryTabs/7");
     hub.SetGem(4.99);
     Tap("mergeAll");
-    EXPECT_EQ(Color("mergeAll"), ButtonColor::LightGrey);
+    EXPECT_EQ(ColorOf("mergeAll"), ButtonColor::LightGrey);
     EXPECT_EQ(Held(ItemType::Necklace).size(), 5);
 
     stats.gem = 0;
     hub.SetGem(10);
-    EXPECT_EQ(Color("mergeAll"), ButtonColor::Purple);
+    EXPECT_EQ(ColorOf("mergeAll"), ButtonColor::Purple);
     Tap("mergeAll");
     EXPECT_THAT(Held(ItemType::Necklace), ElementsAre("1: 1/2", "3: 1/2", "4: 1/1"));
     Tap("mergeAll");
@@ -153,7 +138,7 @@ TEST_F(Inventory, MergeAllTurnsGreyWhenADragTakesTheLastPair)
     hub.SetGem(5);
     Give(ItemType::Melee, 1, 1, 3);
     Drag(0, 1);
-    EXPECT_EQ(Color("mergeAll"), ButtonColor::LightGrey);
+    EXPECT_EQ(ColorOf("mergeAll"), ButtonColor::LightGrey);
 }
 
 TEST_F(Inventory, EquippingSwapsAndUnequippingNeedsAFreeSlot)
@@ -174,7 +159,7 @@ TEST_F(Inventory, EquippingSwapsAndUnequippingNeedsAFreeSlot)
     Tap("equippedSlots/0");
     EXPECT_FALSE(IsVisible("sellItem"));
     Tap("equip");
-    EXPECT_EQ(TakeMessage(), "You cannot unequip an item while inventory is full!");
+    EXPECT_EQ(TakePopUp(), "You cannot unequip an item while inventory is full!");
     ASSERT_TRUE(hub.GetEquippedItem(ItemType::Melee));
 
     hub.RemoveItem(test::OwnedItem(ItemType::Melee, 5), 4);
@@ -240,7 +225,7 @@ TEST_F(Inventory, AStoneSellsForAGemButNeverBelowZero)
     Tap("useStone");
     EXPECT_EQ(hub.GetStone(Stone::Pearl), 0);
     EXPECT_EQ(hub.GetGem(), 1);
-    EXPECT_EQ(Color("useStone"), ButtonColor::LightGrey);
+    EXPECT_EQ(ColorOf("useStone"), ButtonColor::LightGrey);
     EXPECT_FALSE(IsVisible("stoneSale"));
 }
 
@@ -272,7 +257,7 @@ TEST_F(Inventory, AChestIsKeptWhileAnyInventoryIsFull)
     hub.AddPotionStone(Stone::Tier1Chest, 1);
     Choose(Stone::Tier1Chest);
     Tap("useStone");
-    EXPECT_EQ(TakeMessage(), "You need to have at least 1 empty slot in inventory!");
+    EXPECT_EQ(TakePopUp(), "You need to have at least 1 empty slot in inventory!");
     EXPECT_EQ(hub.GetStone(Stone::Tier1Chest), 1);
     EXPECT_FALSE(IsVisible("chestOpening"));
 }
@@ -304,7 +289,7 @@ TEST_F(Market, SellsForExactlyThePriceAndOnlyOncePerWindow)
     EXPECT_EQ(Text("buyMax"), "Buy Max (X1)");
     for (const char* name : {"buy", "buyMax"})
     {
-        EXPECT_EQ(Color(name), ButtonColor::LightGrey);
+        EXPECT_EQ(ColorOf(name), ButtonColor::LightGrey);
         Tap(name);
     }
     EXPECT_THAT(Held(), ElementsAre());
@@ -312,9 +297,9 @@ TEST_F(Market, SellsForExactlyThePriceAndOnlyOncePerWindow)
     hub.SetCoin(601);
     Tap("buy");
     Tap("buy");
-    EXPECT_EQ(TakeMessage(), "Item has been added to your inventory!");
+    EXPECT_EQ(TakePopUp(), "Item has been added to your inventory!");
     Tap("marketTiles/0");
-    EXPECT_EQ(Color("buy"), ButtonColor::Yellow);
+    EXPECT_EQ(ColorOf("buy"), ButtonColor::Yellow);
     Tap("buy");
     EXPECT_THAT(Held(), ElementsAre("0: 1/1", "1: 1/1"));
     EXPECT_EQ(hub.GetCoin(), 0);
@@ -327,7 +312,7 @@ TEST_F(Market, BuyMaxChargesForNoMoreThanFit)
     Tap("marketTiles/0");
     EXPECT_EQ(Text("buyMaxPrice"), "<sprite=0>1.80K");
     Tap("buyMax");
-    EXPECT_EQ(TakeMessage(), "X3 item has been added to your inventory!");
+    EXPECT_EQ(TakePopUp(), "X3 item has been added to your inventory!");
 
     hub.SetCoin(1e13);
     const double coins = hub.GetCoin();
@@ -335,14 +320,14 @@ TEST_F(Market, BuyMaxChargesForNoMoreThanFit)
     EXPECT_EQ(Text("buyMax"), "Buy Max (X15)");
     Give(ItemType::Melee, 2, 1, 13);
     Tap("buyMax");
-    EXPECT_EQ(TakeMessage(), "X2 item has been added to your inventory!");
+    EXPECT_EQ(TakePopUp(), "X2 item has been added to your inventory!");
 
     Tap("marketTiles/0");
-    EXPECT_EQ(Color("buyMax"), ButtonColor::LightGrey);
+    EXPECT_EQ(ColorOf("buyMax"), ButtonColor::LightGrey);
     for (const char* name : {"buy", "buyMax"})
     {
         Tap(name);
-        EXPECT_EQ(TakeMessage(), "Inventory is full!");
+        EXPECT_EQ(TakePopUp(), "Inventory is full!");
     }
     EXPECT_EQ(hub.GetCoin(), coins - 1200);
 }

@@ -1,8 +1,5 @@
-#include "economy/inventory/PlayerInventory.h"
-#include "economy/rewards/RewardGrant.h"
-#include "state/items/ItemDatabase.h"
 #include "state/record/Document.h"
-#include "support/ServicesFixture.h"
+#include "support/EconomyFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,11 +11,8 @@ using state::ItemType;
 using state::Stone;
 using testing::ElementsAre;
 
-struct Rewards : testing::Test, test::ServicesFixture
+struct Rewards : testing::Test, test::EconomyFixture
 {
-    state::ItemDatabase items{hub};
-    economy::PlayerInventory inventory{hub};
-    economy::RewardGrant grant{context, items, inventory, rewardMessages};
 };
 
 TEST_F(Rewards, ABatchIsShownInOrderEachInItsOwnWords)

@@ -22,7 +22,6 @@ struct TierMenu : testing::Test, test::ServicesFixture
     }
 
     int& Stones(Stone stone) { return stats.stonesList.at(engine::Index(stone)); }
-    ButtonColor ColorOf(std::string_view path) const { return Find(path).GetState().color; }
 
     economy::TierButton menu{context, rewardMessages};
     economy::EnhancementOnScreen charges{context};

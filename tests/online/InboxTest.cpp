@@ -1,9 +1,6 @@
-#include "economy/inventory/PlayerInventory.h"
-#include "economy/rewards/RewardGrant.h"
 #include "engine/text/Markup.h"
 #include "online/inbox/RewardInbox.h"
-#include "state/items/ItemDatabase.h"
-#include "support/ServicesFixture.h"
+#include "support/EconomyFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +11,7 @@ using testing::ElementsAre;
 const net::MyReward gems{"a", "Sorry", "For the wait", 0, 500};
 const net::MyReward skin{"b", "Champion", "Rank 1", 18, 1};
 
-struct Inbox : testing::Test, test::ServicesFixture
+struct Inbox : testing::Test, test::EconomyFixture
 {
     Inbox() { ui.leftButtons.Show(); }
 
@@ -31,9 +28,6 @@ struct Inbox : testing::Test, test::ServicesFixture
 
     int Rows() const { return Find("inbox/gifts").GetState().rowCount; }
 
-    state::ItemDatabase items{hub};
-    economy::PlayerInventory inventory{hub};
-    economy::RewardGrant grant{context, items, inventory, rewardMessages};
     online::RewardInbox inbox{context, analytics, inventory, grant};
 };
 

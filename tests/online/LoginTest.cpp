@@ -104,6 +104,8 @@ TEST(LoginTest, ChoosesTheRecordOrOverwritesNothing)
         {"", Record("the player id", remote), remote},
         {Record("me", local), Record("me", remote, 1), remote},
         {Record("me", local), Record("me", remote), local},
+        // Registered on a device whose clock runs ahead, and back before the first cloud save.
+        {Record("me", local), Record("the player id", remote, 1), local},
         {Record("me", local), "null", local},
         {Record("me", local), R"({"level":"high"})", local},
         {"", "null", retry},

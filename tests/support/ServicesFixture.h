@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/stage/Stage.h"
+#include "engine/text/Markup.h"
 #include "net/API.h"
 #include "net/CurrentTime.h"
 #include "platform/ResourceContent.h"
@@ -35,6 +36,7 @@ struct ServicesFixture
     void Tap(std::string_view path) const { Find(path).Tap(); }
     const std::string& Text(std::string_view path) const { return Find(path).GetState().text; }
     bool IsVisible(std::string_view path) const { return Find(path).IsVisible(); }
+    shell::ButtonColor ColorOf(std::string_view path) const { return Find(path).GetState().color; }
     double Counted(shell::Counter counter) const { return analytics.GetAnalyticStats()[counter]; }
 
     /// Answers the oldest open request to `path`, lets the answer arrive, and returns the request.
@@ -50,6 +52,14 @@ struct ServicesFixture
     {
         Tap("consentAccept");
         loop.Run(5.2);
+    }
+
+    /// Closes the message pop-up and returns what it said, or nothing if it was not open.
+    std::string TakePopUp()
+    {
+        std::string text = IsVisible("popUpText") ? engine::StripMarkup(Text("popUpText")) : "";
+        ui.ClosePopUp();
+        return text;
     }
 
     /// Closes the reward pop-ups one by one and returns each as "name: amount".

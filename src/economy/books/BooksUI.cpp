@@ -4,11 +4,13 @@
 #include "shell/Context.h"
 #include "shell/ads/MyRewardedAd.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/widgets/Texts.h"
 
 #include <fmt/core.h>
 
 namespace economy
 {
+using shell::AmountText;
 using shell::ButtonColor;
 using shell::Counter;
 
@@ -17,19 +19,15 @@ namespace
 constexpr double adFactor = 3;
 constexpr double secondsPerHour = 3600;
 
-std::string Coins(double amount)
-{
-    return "<sprite=0>" + engine::GetNumberFormat(amount);
-}
 }
 
 BooksUI::BooksUI(shell::Context& context, shell::Widget& buildingButtons, shell::AnalyticsManager& analytics,
                  shell::MyRewardedAd& myRewardedAd)
     : context(context), analytics(analytics), myRewardedAd(myRewardedAd),
       booksButton(buildingButtons, "booksButton", [this] { OpenUI(); }),
-      mainBooksUI(context.root, "books", shell::Initially::Hidden), owner(context.loop)
+      mainBooksUI(context.root, "books", context.sound), owner(context.loop)
 {
-    rows.Resize(context.stats.GetAllBooks().size());
+    InstanitateUI();
     UpdateOfflineIncomeUI();
     owner.Every(1,
                 [this, &stats = context.stats]
@@ -41,16 +39,13 @@ BooksUI::BooksUI(shell::Context& context, shell::Widget& buildingButtons, shell:
 
 void BooksUI::OpenUI()
 {
-    mainBooksUI.Show();
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
+    mainBooksUI.Open();
     UpdateUI();
 }
 
 void BooksUI::CloseUI()
 {
-    context.sound.PlayButtonSound();
-    mainBooksUI.Hide();
+    mainBooksUI.Close();
 }
 
 void BooksUI::ReadaPage(int book)
@@ -87,10 +82,14 @@ void BooksUI::AddOfflineIncomeToBank()
     UpdateOfflineIncomeUI();
 }
 
-void BooksUI::SetUpRow(BookTab& row, int book)
+void BooksUI::InstanitateUI()
 {
-    row.cover.SetIcon(fmt::format("icons/book-{}", book));
-    row.button.OnTap([this, book] { ReadaPage(book); });
+    rows.Resize(context.stats.GetAllBooks().size());
+    for (int book = 0; book < rows.Count(); ++book)
+    {
+        rows[book].cover.SetIcon(fmt::format("icons/book-{}", book));
+        rows[book].button.OnTap([this, book] { ReadaPage(book); });
+    }
 }
 
 void BooksUI::GiveAdReward()
@@ -121,17 +120,17 @@ void BooksUI::UpdateUI()
         BookTab& row = rows[book];
         const double price = stats.GetBookPrice(book);
         row.pageText.SetText("Page " + engine::FormatFixed(stats.GetAllBooks()[book].bookPage));
-        row.incomeText.SetText(Coins(stats.GetBookIncome(book)) + "/Second");
-        row.button.SetText(Coins(price));
-        row.button.SetColor(stats.GetCoin() >= price ? ButtonColor::Yellow : ButtonColor::LightGrey);
+        row.incomeText.SetText(AmountText(stats.GetBookIncome(book)) + "/Second");
+        row.button.SetText(AmountText(price));
+        row.button.SetOffered(stats.GetCoin() >= price, ButtonColor::Yellow);
     }
-    coinText.SetText(Coins(stats.GetCoin()));
+    coinText.SetText(AmountText(stats.GetCoin()));
     offlineTimerText.SetText(
         fmt::format("Books generate income even while you are offline up to <color=green>{} hours.</color>",
                     engine::FormatFixed(stats.GetOfflineTimerMaxBooks() / secondsPerHour)));
     totalIncomePerSecondText.SetText(
-        fmt::format("Income: <color=yellow>{}/Second</color>", Coins(stats.GetTotalBookIncomePerSecond())));
-    totaBankCoinText.SetText(fmt::format("Bank: <color=yellow>{}</color>", Coins(stats.GetTotalBankCoin())));
+        fmt::format("Income: <color=yellow>{}/Second</color>", AmountText(stats.GetTotalBookIncomePerSecond())));
+    totaBankCoinText.SetText(fmt::format("Bank: <color=yellow>{}</color>", AmountText(stats.GetTotalBankCoin())));
 }
 
 void BooksUI::UpdateOfflineIncomeUI()
@@ -139,6 +138,6 @@ void BooksUI::UpdateOfflineIncomeUI()
     const state::StatsManager& stats = context.stats;
     const double income = stats.GetBooksTotalOfflineIncome();
     offlineIncome.SetValue(income, stats.GetOfflineTimerMaxBooks() * stats.GetTotalBookIncomePerSecond());
-    offlineIncome.SetText(Coins(income));
+    offlineIncome.SetText(AmountText(income));
 }
 }

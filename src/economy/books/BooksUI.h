@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -40,7 +40,7 @@ private:
         shell::Button button{*this, "read"};
     };
 
-    void SetUpRow(BookTab& row, int book);
+    void InstanitateUI();
     void GiveAdReward();
     void PayOutBank(double factor);
     void UpdateUI();
@@ -51,9 +51,9 @@ private:
     shell::MyRewardedAd& myRewardedAd;
 
     shell::Button booksButton;
-    shell::Panel mainBooksUI;
+    shell::Window mainBooksUI;
     shell::Button closeButton{mainBooksUI, "booksClose", [this] { CloseUI(); }};
-    shell::Rows<BookTab> rows{mainBooksUI, "bookRows", [this](BookTab& row, int book) { SetUpRow(row, book); }};
+    shell::Rows<BookTab> rows{mainBooksUI, "bookRows"};
     shell::Label coinText{mainBooksUI, "booksCoinText"};
     shell::Label totalIncomePerSecondText{mainBooksUI, "totalIncomePerSecondText"};
     shell::Label totaBankCoinText{mainBooksUI, "totaBankCoinText"};

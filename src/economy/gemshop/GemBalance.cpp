@@ -2,6 +2,7 @@
 
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 
 namespace economy
 {
@@ -11,7 +12,7 @@ GemBalance::GemBalance(shell::Context& context, shell::Widget& parent)
     const auto update = [this, &stats = context.stats]
     {
         // Rounded down, so that it never promises a price that the player is a fraction short of.
-        Post("<sprite=0>" + engine::FormatGrouped(std::floor(stats.GetGem())));
+        Post(shell::WithIcon(engine::FormatGrouped(std::floor(stats.GetGem()))));
     };
     SetIcon("icons/gem");
     update();

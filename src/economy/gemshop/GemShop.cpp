@@ -4,6 +4,7 @@
 #include "shell/Context.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/rewards/RewardMessages.h"
+#include "shell/widgets/Texts.h"
 
 namespace economy
 {
@@ -38,7 +39,6 @@ constexpr std::array boostGoods{
     BoostGood{GemShop::COINDROPBOOSTPRICE, &state::StatsManager::SetCoinBoostTime, RewardTypes::coinboost},
 };
 
-constexpr float boostSeconds = 1800;
 }
 
 GemShop::GemShop(shell::Context& context, shell::RewardMessages& rewardMessages, shell::AnalyticsManager& analytics)
@@ -100,7 +100,7 @@ void GemShop::OnArenaTicketsInsertedCallback(int responseCode, TicketPack pack)
     {
         if (wasPaidFor)
             context.stats.SetGem(pack.price);
-        context.ui.OpenPopUp("Cannot connect to server");
+        context.ui.OpenPopUp(shell::cannotConnectText);
         return;
     }
     if (wasPaidFor)
@@ -126,7 +126,7 @@ void GemShop::BuyBoost(Boost boost)
         return;
     context.sound.PlayButtonSound();
     context.stats.SetGem(-good.price);
-    (context.stats.*good.addTime)(boostSeconds);
-    rewardMessages.AssignRewardList({{good.reward, boostSeconds}});
+    (context.stats.*good.addTime)(shell::boostSeconds);
+    rewardMessages.AssignRewardList({{good.reward, shell::boostSeconds}});
 }
 }

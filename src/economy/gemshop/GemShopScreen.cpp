@@ -41,6 +41,16 @@ constexpr std::array boostCards{
               "<color=green>+%5</color> drop chance"},
     BoostCard{Boost::Coin, RewardTypes::coinboost, "Coin Boost", "<color=green>x3</color> enemy coins"},
 };
+
+/// By `GemShopScreen::Page`.
+std::vector<shell::Tabs::Tab> ShopTabs()
+{
+    return {{"Keys", "icons/key"},
+            {"Tickets", "icons/arena-ticket"},
+            {"Speed", "icons/arena-speed-2"},
+            {"Coupon", "icons/coupon"},
+            {"Boosts", "icons/boost-coin"}};
+}
 }
 
 GemShopScreen::GemShopScreen(shell::Context& context, GemShop& gemShop, CouponLogic& couponLogic)
@@ -48,15 +58,8 @@ GemShopScreen::GemShopScreen(shell::Context& context, GemShop& gemShop, CouponLo
       shopOpenButton(context.ui.gameNormalUIHolderSecond, "shopButton", [this] { OpenShop(); }),
       gemsShopButton(
           context.ui.gameNormalUIHolderFirst, "gemsShopButton", [this] { OpenShop(); }, ButtonColor::Green),
-      shopScreen(context.root, "shopScreen", shell::Initially::Hidden),
-      tabs(shopScreen, "shopTabs",
-           {{"Keys", "icons/key"},
-            {"Tickets", "icons/arena-ticket"},
-            {"Speed", "icons/arena-speed-2"},
-            {"Coupon", "icons/coupon"},
-            {"Boosts", "icons/boost-coin"}},
-           [this](int i) { OpenScreen(static_cast<Page>(i)); }),
-      owner(context.loop)
+      shopScreen(context.root, "shopScreen", context.sound),
+      tabs(shopScreen, "shopTabs", ShopTabs(), [this](int i) { OpenScreen(static_cast<Page>(i)); }), owner(context.loop)
 {
     StockCards();
     boostInfoText.SetText("Slain enemies may drop gear nuts, soul pieces and oysters. While this boost runs, the "
@@ -96,15 +99,13 @@ void GemShopScreen::StockCards()
 void GemShopScreen::OpenShop()
 {
     OpenScreen(Page::Keys);
-    context.sound.PlayScreenPopUpSound();
-    shopScreen.Show();
+    shopScreen.PopUp();
     UpdateButtons();
 }
 
 void GemShopScreen::CloseShop()
 {
-    context.sound.PlayButtonSound();
-    shopScreen.Hide();
+    shopScreen.Close();
 }
 
 void GemShopScreen::OpenScreen(Page page)
@@ -132,15 +133,12 @@ void GemShopScreen::UpdateButtons()
 
 void GemShopScreen::OpenBoostInfo()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    itemDropBoostInfoTab.Show();
+    itemDropBoostInfoTab.Open();
 }
 
 void GemShopScreen::CloseBoostInfo()
 {
-    context.sound.PlayButtonSound();
-    itemDropBoostInfoTab.Hide();
+    itemDropBoostInfoTab.Close();
 }
 
 void GemShopScreen::UseCouponNew()

@@ -4,6 +4,7 @@
 #include "economy/gemshop/ShopCard.h"
 #include "engine/core/Owner.h"
 #include "shell/widgets/UnderlinedTabs.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -48,7 +49,7 @@ private:
     shell::Button shopOpenButton;
     shell::Button gemsShopButton;
 
-    shell::Panel shopScreen;
+    shell::Window shopScreen;
     shell::Button closeButton{shopScreen, "shopClose", [this] { CloseShop(); }};
     GemBalance gemBalance{context, shopScreen};
     shell::UnderlinedTabs tabs;
@@ -60,7 +61,7 @@ private:
     shell::Input couponField{shopScreen, "couponField"};
     shell::Button couponButton{shopScreen, "couponUse", [this] { UseCouponNew(); }, shell::ButtonColor::Green};
     shell::Button itemDropBoostInfoButton{shopScreen, "boostInfoOpen", [this] { OpenBoostInfo(); }};
-    shell::Panel itemDropBoostInfoTab{shopScreen, "boostInfo", shell::Initially::Hidden};
+    shell::Window itemDropBoostInfoTab{shopScreen, "boostInfo"};
     shell::Label boostInfoText{itemDropBoostInfoTab, "boostInfoText"};
     shell::Button boostInfoClose{itemDropBoostInfoTab, "boostInfoClose", [this] { CloseBoostInfo(); },
                                  shell::ButtonColor::Green};

@@ -2,6 +2,7 @@
 
 #include "economy/gemshop/GemShop.h"
 #include "shell/rewards/RewardTypes.h"
+#include "shell/widgets/Texts.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +16,7 @@ void ShopCard::Offer(std::string title, std::string icon, std::string descriptio
     SetIcon(std::move(icon));
     titleText.SetText(std::move(title));
     descriptionText.SetText(std::move(description));
-    button.SetText(fmt::format("<sprite=0>{}", price));
+    button.SetText(shell::CountText(price));
     button.OnTap(std::move(buy));
 }
 
@@ -36,6 +37,6 @@ void ShopCard::OfferArenaSpeed(GemShop& gemShop)
 
 void ShopCard::ShowAffordability(const GemShop& gemShop)
 {
-    button.SetColor(gemShop.CanAfford(price) ? shell::ButtonColor::Purple : shell::ButtonColor::LightGrey);
+    button.SetOffered(gemShop.CanAfford(price), shell::ButtonColor::Purple);
 }
 }

@@ -1,6 +1,7 @@
 #include "economy/inventory/AutoMergeFeature.h"
 
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 
 namespace economy
 {
@@ -38,7 +39,7 @@ AutoMergeFeature::AutoMergeFeature(const shell::Context& context, shell::Widget&
 {
     mergeButton.SetText("Merge all");
     priceText.SetIcon("icons/gem");
-    priceText.SetText("<sprite=0>" + std::to_string(MERGECOST));
+    priceText.SetText(shell::CountText(MERGECOST));
     // Selling or equipping breaks up a pair just as a merge does, and gems keep coming in behind the screen.
     owner.Listen(stats.onInventoryUpdated, [this] { UpdateButton(); });
     owner.Listen(stats.onGemUpdated, [this] { UpdateButton(); });
@@ -53,7 +54,7 @@ void AutoMergeFeature::CheckMergeUI(InventoryTab tab)
 
 void AutoMergeFeature::UpdateButton()
 {
-    mergeButton.SetColor(IsOffered() ? shell::ButtonColor::Purple : shell::ButtonColor::LightGrey);
+    mergeButton.SetOffered(IsOffered(), shell::ButtonColor::Purple);
 }
 
 bool AutoMergeFeature::IsOffered() const

@@ -2,7 +2,6 @@
 
 #include "economy/inventory/ItemTexts.h"
 #include "economy/inventory/PlayerInventory.h"
-#include "economy/inventory/Stones.h"
 #include "shell/Context.h"
 #include "state/items/ItemDatabase.h"
 #include "state/items/ItemIcons.h"
@@ -18,7 +17,7 @@ constexpr int itemsPerTier = 5;
 ChestOpen::ChestOpen(const shell::Context& context, const state::ItemDatabase& itemDatabase,
                      PlayerInventory& playerInventory)
     : context(context), itemDatabase(itemDatabase), playerInventory(playerInventory),
-      chestOpenBackground(context.root, "chestOpening", shell::Initially::Hidden)
+      chestOpenBackground(context.root, "chestOpening", context.sound)
 {
     closeButton.SetText("Collect");
 }
@@ -63,7 +62,6 @@ void ChestOpen::OpenChestOpenAnim(const state::Item& item)
 
 void ChestOpen::CloseChestOpenUI()
 {
-    context.sound.PlayButtonSound();
-    chestOpenBackground.Hide();
+    chestOpenBackground.Close();
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 #include "state/record/Item.h"
 
 namespace shell
@@ -38,7 +38,7 @@ private:
     const state::ItemDatabase& itemDatabase;
     PlayerInventory& playerInventory;
 
-    shell::Panel chestOpenBackground;
+    shell::Window chestOpenBackground;
     shell::Picture closedChest{chestOpenBackground, "closedChest"};
     shell::Picture openChest{chestOpenBackground, "openChest"};
     shell::Cell itemIcon{chestOpenBackground, "chestItem"};

@@ -2,6 +2,7 @@
 
 #include "economy/inventory/ItemTexts.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 #include "world/hero/Gear.h"
 
 #include <fmt/core.h>
@@ -62,15 +63,15 @@ void EquippedGear::UpdateHero()
 
 void EquippedGear::UpdateMergeBonusText()
 {
-    speechBubbleBonusText.SetText(
-        fmt::format("Merge damage bonus: <color=green>{}</color>", GetPercentText(stats.GetItemMergeDamageBonus())));
+    speechBubbleBonusText.SetText(fmt::format("Merge damage bonus: <color=green>{}</color>",
+                                              shell::PercentText(stats.GetItemMergeDamageBonus())));
 }
 
 void EquippedGear::UpdateSkinAllBonusesText()
 {
     using enum state::BonusKey;
     const auto total = [this](state::BonusKey key)
-    { return GetPercentText(stats.GetAllSkinBonusesAggregatedByKey(key)); };
+    { return shell::PercentText(stats.GetAllSkinBonusesAggregatedByKey(key)); };
     skinBonusesText.SetText(fmt::format(
         "Your current total skin bonuses:\nCoin:{}\nExp:{}\nDamage:{}\nPvp damage:{}\nHealth:{}\nArmor pen:{}",
         total(Coin), total(Exp), total(Damage), total(PvpDamage), total(Health), total(ArmorPen)));

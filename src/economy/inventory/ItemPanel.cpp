@@ -4,6 +4,7 @@
 #include "economy/inventory/PlayerInventory.h"
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 #include "state/items/ItemIcons.h"
 
 namespace economy
@@ -66,7 +67,7 @@ void ItemPanel::UpdateItemChooseUIFromInventory(const Item& item, int index)
     equipButton.OnTap([this, item, index] { EquipItem(item, index); });
     sellButton.Show();
     sellButton.OnTap([this, item, index] { SellItemUIOpen(item, index); });
-    sellPriceText.SetText(GetCoinText(SellPrice(item)));
+    sellPriceText.SetText(shell::AmountText(SellPrice(item)));
 }
 
 void ItemPanel::UpdateItemChooseUIFromEquippedItems(const Item& item)
@@ -106,7 +107,7 @@ void ItemPanel::DescribeSkin(const Item& skin)
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         skinBonuses[i].SetIcon(lines[i].icon);
-        skinBonuses[i].SetText(lines[i].caption + GetPercentText(state::SkinBonus(skin, lines[i].key)));
+        skinBonuses[i].SetText(lines[i].caption + shell::PercentText(state::SkinBonus(skin, lines[i].key)));
     }
 }
 
@@ -151,9 +152,9 @@ void ItemPanel::ShowSkinBool()
 void ItemPanel::SellItemUIOpen(const Item& item, int index)
 {
     context.sound.PlayButtonSound();
-    confirmation.Open(
-        {GetNameAndLevel(item), state::GetItemIcon(item), item.itemStars, GetCoinText(SellPrice(item)), "icons/coin"},
-        [this, item, index] { SellItemUISellButtonClick(item, index); });
+    confirmation.Open({GetNameAndLevel(item), state::GetItemIcon(item), item.itemStars,
+                       shell::AmountText(SellPrice(item)), "icons/coin"},
+                      [this, item, index] { SellItemUISellButtonClick(item, index); });
 }
 
 void ItemPanel::SellItemUISellButtonClick(const Item& item, int index)

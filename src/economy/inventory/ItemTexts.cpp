@@ -1,7 +1,5 @@
 #include "economy/inventory/ItemTexts.h"
 
-#include "engine/text/FormatNumber.h"
-
 #include <fmt/core.h>
 
 namespace economy
@@ -18,16 +16,6 @@ std::string GetItemOrderString(const state::Item& item)
 std::string GetNameAndLevel(const state::Item& item)
 {
     return fmt::format("{} (Lv.{})", std::string_view(item.itemName), item.itemLevel);
-}
-
-std::string GetCoinText(double coins)
-{
-    return "<sprite=0>" + engine::GetNumberFormat(coins);
-}
-
-std::string GetPercentText(double fraction)
-{
-    return "%" + engine::FormatFixed(fraction * 100);
 }
 
 std::string GetKindIcon(state::ItemType type)

@@ -13,12 +13,6 @@ std::string GetItemOrderString(const state::Item& item);
 /// "Sword 7 (Lv.2)".
 std::string GetNameAndLevel(const state::Item& item);
 
-/// The amount behind its label's icon.
-std::string GetCoinText(double coins);
-
-/// "%37" for 0.37.
-std::string GetPercentText(double fraction);
-
 /// The drawing that stands for a whole kind, on its tab and in its empty slots.
 std::string GetKindIcon(state::ItemType type);
 }

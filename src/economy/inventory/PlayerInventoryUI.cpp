@@ -25,7 +25,7 @@ PlayerInventoryUI::PlayerInventoryUI(const shell::Context& context, shell::Widge
                                      ChestOpen& chestOpen)
     : context(context), analytics(analytics),
       inventoryOpenButton(buildingButtons, "inventoryButton", [this] { OpenInventory(); }),
-      inventoryMainUI(context.root, "inventory", shell::Initially::Hidden),
+      inventoryMainUI(context.root, "inventory", context.sound),
       tabs(inventoryMainUI, "inventoryTabs", TabLooks(), shell::ButtonColor::DarkBlue,
            [this](int tab) { ChooseInventoryTab(static_cast<InventoryTab>(tab)); }),
       grid(context, inventoryMainUI), gear(context, inventoryMainUI),
@@ -56,15 +56,13 @@ PlayerInventoryUI::PlayerInventoryUI(const shell::Context& context, shell::Widge
 void PlayerInventoryUI::OpenInventory()
 {
     analytics.Aggregate(shell::Counter::inventoryOpened);
-    inventoryMainUI.Show();
-    context.sound.PlayScreenPopUpSound();
+    inventoryMainUI.PopUp();
     ChooseInventoryTab(InventoryTab::Melee);
 }
 
 void PlayerInventoryUI::CloseInventory()
 {
-    inventoryMainUI.Hide();
-    context.sound.PlayButtonSound();
+    inventoryMainUI.Close();
 }
 
 void PlayerInventoryUI::ChooseInventoryTab(InventoryTab tab)

@@ -5,6 +5,7 @@
 #include "economy/inventory/InventoryGrid.h"
 #include "economy/inventory/ItemPanel.h"
 #include "economy/inventory/StonePanel.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -39,7 +40,7 @@ private:
     shell::AnalyticsManager& analytics;
 
     shell::Button inventoryOpenButton;
-    shell::Panel inventoryMainUI;
+    shell::Window inventoryMainUI;
     shell::Button closeButton{inventoryMainUI, "inventoryClose", [this] { CloseInventory(); }};
     shell::Tabs tabs;
     InventoryGrid grid;

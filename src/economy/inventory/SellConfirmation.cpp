@@ -1,14 +1,11 @@
 #include "economy/inventory/SellConfirmation.h"
 
-#include "shell/sound/SoundManager.h"
-
 namespace economy
 {
 SellConfirmation::SellConfirmation(shell::Widget& parent, const std::string& name, shell::SoundManager& sound)
-    : sound(sound), background(parent, name, shell::Initially::Hidden),
-      confirmButton(background, name + "Confirm", {}, shell::ButtonColor::Red),
+    : background(parent, name, sound), confirmButton(background, name + "Confirm", {}, shell::ButtonColor::Red),
       cancelButton(
-          background, name + "Cancel", [this] { Cancel(); }, shell::ButtonColor::LightBlue)
+          background, name + "Cancel", [this] { background.Close(); }, shell::ButtonColor::LightBlue)
 {
     confirmButton.SetText("Sell");
     cancelButton.SetText("Cancel");
@@ -16,7 +13,6 @@ SellConfirmation::SellConfirmation(shell::Widget& parent, const std::string& nam
 
 void SellConfirmation::Open(const Offer& offer, std::function<void()> sell)
 {
-    sound.PlayScreenPopUpSound();
     goods.SetIcon(offer.icon);
     goods.SetStars(offer.stars);
     goodsName.SetText(offer.name);
@@ -28,12 +24,7 @@ void SellConfirmation::Open(const Offer& offer, std::function<void()> sell)
             background.Hide();
             sell();
         });
-    background.Show();
+    background.PopUp();
 }
 
-void SellConfirmation::Cancel()
-{
-    sound.PlayButtonSound();
-    background.Hide();
-}
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "shell/widgets/Widgets.h"
-
-namespace shell
-{
-class SoundManager;
-}
+#include "shell/widgets/Window.h"
 
 namespace economy
 {
@@ -29,10 +24,7 @@ public:
     void Open(const Offer& offer, std::function<void()> sell);
 
 private:
-    void Cancel();
-
-    shell::SoundManager& sound;
-    shell::Panel background;
+    shell::Window background;
     shell::Cell goods{background, "goods"};
     shell::Label goodsName{background, "goodsName"};
     shell::Label priceText{background, "goodsPrice"};

@@ -2,8 +2,9 @@
 
 #include "economy/inventory/ChestOpen.h"
 #include "economy/inventory/Stones.h"
-#include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
+#include "state/items/ItemIcons.h"
 
 namespace economy
 {
@@ -17,10 +18,6 @@ bool IsItemChest(Stone stone)
     return stone >= Stone::Tier1Chest && stone <= Stone::Tier3Chest;
 }
 
-std::string StonePriceText()
-{
-    return "<sprite=0>" + engine::FormatFixed(StonePanel::stoneSellGemPrice);
-}
 }
 
 StonePanel::StonePanel(const shell::Context& context, shell::Widget& parent, ChestOpen& chestOpen)
@@ -80,7 +77,7 @@ void StonePanel::UpdateStoneChoose(Stone stone)
     else
     {
         Offer(stone, "Sell X1", ButtonColor::Purple, [this, stone] { OpenStoneSellSure(stone); });
-        priceText.SetText(StonePriceText());
+        priceText.SetText(shell::CountText(stoneSellGemPrice));
     }
 }
 
@@ -89,7 +86,7 @@ void StonePanel::Offer(Stone stone, const char* text, ButtonColor color, shell::
     const bool isOwned = context.stats.GetStone(stone) >= 1;
     useButton.Show();
     useButton.SetText(text);
-    useButton.SetColor(isOwned ? color : ButtonColor::LightGrey);
+    useButton.SetOffered(isOwned, color);
     useButton.OnTap(isOwned ? std::move(action) : nullptr);
 }
 
@@ -107,7 +104,7 @@ void StonePanel::OpenStoneSellSure(Stone stone)
     context.sound.PlayButtonSound();
     confirmation.Open({.name = std::string(GetStoneNameandDescription(stone).name),
                        .icon = GetStoneIcon(stone),
-                       .priceText = StonePriceText(),
+                       .priceText = shell::CountText(stoneSellGemPrice),
                        .currencyIcon = "icons/gem"},
                       [this, stone] { SellaStone(stone); });
 }

@@ -32,8 +32,4 @@ StoneTexts GetStoneNameandDescription(state::Stone stone)
     return engine::Index(stone) < stoneTexts.size() ? stoneTexts.at(engine::Index(stone)) : StoneTexts{};
 }
 
-std::string GetStoneIcon(state::Stone stone)
-{
-    return "icons/stone-" + std::to_string(engine::Index(stone));
-}
 }

@@ -2,7 +2,6 @@
 
 #include "state/record/Ids.h"
 
-#include <string>
 #include <string_view>
 
 /// What the player is told about each of the stone counters.
@@ -17,5 +16,4 @@ struct StoneTexts
 /// Both are empty for a counter that does not exist.
 StoneTexts GetStoneNameandDescription(state::Stone stone);
 
-std::string GetStoneIcon(state::Stone stone);
 }

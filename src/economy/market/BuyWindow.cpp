@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 #include "state/items/ItemIcons.h"
 
 #include <fmt/core.h>
@@ -17,14 +18,10 @@ using state::Item;
 
 constexpr int necklaceTier = 2;
 
-shell::ButtonColor ColorOf(bool isAffordable)
-{
-    return isAffordable ? shell::ButtonColor::Yellow : shell::ButtonColor::LightGrey;
-}
 }
 
 BuyWindow::BuyWindow(const shell::Context& context, shell::Widget& parent, PlayerInventory& playerInventory)
-    : context(context), playerInventory(playerInventory), background(parent, "buyWindow", shell::Initially::Hidden)
+    : context(context), playerInventory(playerInventory), background(parent, "buyWindow", context.sound)
 {
     buyButton.SetText("Buy");
     priceText.SetIcon("icons/coin");
@@ -40,20 +37,19 @@ void BuyWindow::OpenBuyUI(const Item& item)
     bonusIcon.SetIcon(std::string(state::GetBonusIcon(item.itemType)));
     bonusText.SetText(engine::GetNumberFormat(state::MainBonus(item)));
 
-    priceText.SetText(GetCoinText(item.itemPrice));
-    buyButton.SetColor(ColorOf(item.itemPrice <= coins));
+    priceText.SetText(shell::AmountText(item.itemPrice));
+    buyButton.SetOffered(item.itemPrice <= coins, shell::ButtonColor::Yellow);
     buyButton.OnTap([this, item] { BuyItem(item); });
 
     const int maxCanBuy = GetMaxCanBought(item);
     const double total = item.itemPrice * maxCanBuy;
     buyMaxButton.SetText(fmt::format("Buy Max (X{})", maxCanBuy));
-    buyMaxPriceText.SetText(GetCoinText(total));
-    buyMaxButton.SetColor(ColorOf(playerInventory.CountEmptySlots(item.itemType) > 0 && total <= coins));
+    buyMaxPriceText.SetText(shell::AmountText(total));
+    buyMaxButton.SetOffered(playerInventory.CountEmptySlots(item.itemType) > 0 && total <= coins,
+                            shell::ButtonColor::Yellow);
     buyMaxButton.OnTap([this, item, maxCanBuy] { BuyMax(item, maxCanBuy); });
 
-    background.Show();
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
+    background.Open();
 }
 
 bool BuyWindow::IsLocked(state::ItemType type) const
@@ -69,8 +65,7 @@ int BuyWindow::GetMaxCanBought(const Item& item) const
 
 void BuyWindow::CloseBuyUI()
 {
-    context.sound.PlayButtonSound();
-    background.Hide();
+    background.Close();
 }
 
 void BuyWindow::BuyItem(const Item& item)
@@ -94,7 +89,7 @@ int BuyWindow::Buy(const Item& item, int amount)
     amount = std::min(amount, playerInventory.CountEmptySlots(item.itemType));
     if (amount == 0)
     {
-        context.ui.OpenPopUp("Inventory is full!");
+        context.ui.OpenPopUp(shell::inventoryFullText);
         return 0;
     }
     context.sound.PlayItemBuySound();

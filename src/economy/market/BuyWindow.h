@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 #include "state/record/Item.h"
 
 namespace shell
@@ -37,7 +37,7 @@ private:
     const shell::Context& context;
     PlayerInventory& playerInventory;
 
-    shell::Panel background;
+    shell::Window background;
     shell::Button closeButton{background, "buyClose", [this] { CloseBuyUI(); }};
     shell::Cell picture{background, "offeredItem"};
     shell::Label nameText{background, "offeredName"};

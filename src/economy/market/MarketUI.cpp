@@ -3,6 +3,7 @@
 #include "economy/inventory/ItemTexts.h"
 #include "shell/Context.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/widgets/Texts.h"
 #include "state/items/ItemDatabase.h"
 #include "state/items/ItemIcons.h"
 
@@ -28,7 +29,7 @@ MarketUI::MarketUI(const shell::Context& context, shell::Widget& buildingButtons
                    const state::ItemDatabase& itemDatabase, PlayerInventory& playerInventory)
     : context(context), analytics(analytics), itemDatabase(itemDatabase),
       marketButton(buildingButtons, "marketButton", [this] { OpenMarketUI(); }),
-      mainMarketUI(context.root, "market", shell::Initially::Hidden),
+      mainMarketUI(context.root, "market", context.sound),
       tabs(mainMarketUI, "marketTabs", TabLooks(), shell::ButtonColor::DarkBlue,
            [this](int page) { OpenMarketChildUI(page); }),
       tiles(mainMarketUI, "marketTiles",
@@ -45,9 +46,8 @@ MarketUI::MarketUI(const shell::Context& context, shell::Widget& buildingButtons
 void MarketUI::OpenMarketUI()
 {
     analytics.Aggregate(shell::Counter::itemMarketOpened);
-    mainMarketUI.Show();
     OpenMarketChildUI(0);
-    context.sound.PlayScreenPopUpSound();
+    mainMarketUI.PopUp();
     buyWindow.Hide();
 }
 
@@ -61,8 +61,7 @@ void MarketUI::OpenMarketChildUI(int page)
 
 void MarketUI::CloseMarketUI()
 {
-    mainMarketUI.Hide();
-    context.sound.PlayButtonSound();
+    mainMarketUI.Close();
 }
 
 void MarketUI::InstantiatMarketUI()
@@ -73,13 +72,13 @@ void MarketUI::InstantiatMarketUI()
     {
         tiles[i].SetStars(items[i].itemStars);
         tiles[i].SetIcon(state::GetItemIcon(items[i]));
-        tiles[i].SetText(GetCoinText(items[i].itemPrice));
+        tiles[i].SetText(shell::AmountText(items[i].itemPrice));
     }
 }
 
 void MarketUI::UpdateCoinText()
 {
-    coinText.SetText(GetCoinText(context.stats.GetCoin()));
+    coinText.SetText(shell::AmountText(context.stats.GetCoin()));
 }
 
 const std::vector<state::Item>& MarketUI::ShownItems() const

@@ -2,6 +2,7 @@
 
 #include "economy/market/BuyWindow.h"
 #include "engine/core/Owner.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -37,7 +38,7 @@ private:
     const state::ItemDatabase& itemDatabase;
 
     shell::Button marketButton;
-    shell::Panel mainMarketUI;
+    shell::Window mainMarketUI;
     shell::Button closeButton{mainMarketUI, "marketClose", [this] { CloseMarketUI(); }};
     shell::Label coinText{mainMarketUI, "marketCoins"};
     shell::Tabs tabs;

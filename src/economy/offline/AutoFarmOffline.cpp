@@ -17,7 +17,6 @@ using shell::RewardTypes;
 namespace
 {
 constexpr double shortestAbsenceSeconds = 60;
-constexpr double longestAbsenceSeconds = state::INITIALMAXAUTOFARMSOFFLINEINCOMESECONDS;
 constexpr int adFactor = 3;
 
 /// In the order of `offlineStones`.
@@ -27,14 +26,15 @@ constexpr std::array stoneRewards{RewardTypes::gearnut, RewardTypes::soulpiece, 
 AutoFarmOffline::AutoFarmOffline(shell::Context& context, shell::MyRewardedAd& myRewardedAd,
                                  shell::RewardMessages& rewardMessages)
     : context(context), myRewardedAd(myRewardedAd), rewardMessages(rewardMessages),
-      background(context.root, "offlineReward", shell::Initially::Hidden)
+      background(context.root, "offlineReward", context.sound)
 {
 }
 
 void AutoFarmOffline::CheckOfflineFarmTimer(std::span<const world::EnemyDefinition> enemies, state::SaveGame& saveGame)
 {
     state::StatsManager& stats = context.stats;
-    const double seconds = std::min(stats.GetOfflineFarmTimeDifference().TotalSeconds(), longestAbsenceSeconds);
+    const double seconds = std::min(stats.GetOfflineFarmTimeDifference().TotalSeconds(),
+                                    state::StatsManager::GetOfflineTimerMaxOfflineFarm());
     if (seconds > shortestAbsenceSeconds)
         OpenUI(seconds, HuntOffline(seconds, GetChosenEnemy(enemies, stats.GetDamage().value), stats, context.random));
     saveGame.SetCanOfflineFarmSave(true);
@@ -49,20 +49,22 @@ void AutoFarmOffline::Collect()
 void AutoFarmOffline::CollectX3()
 {
     if (offered)
-        myRewardedAd.Offer(shell::RewardedAdRewardType::OfflineFarm, [this] { Grant(adFactor); });
+        myRewardedAd.Offer(shell::RewardedAdRewardType::OfflineFarm, [this] { GiveAdReward(); });
+}
+
+void AutoFarmOffline::GiveAdReward()
+{
+    Grant(adFactor);
 }
 
 void AutoFarmOffline::AreYouSureScreen()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    sureScreen.Show();
+    sureScreen.Open();
 }
 
 void AutoFarmOffline::AreYouSureNo()
 {
-    context.sound.PlayButtonSound();
-    sureScreen.Hide();
+    sureScreen.Close();
 }
 
 void AutoFarmOffline::CloseUI()
@@ -74,6 +76,7 @@ void AutoFarmOffline::CloseUI()
 void AutoFarmOffline::OpenUI(double seconds, const OfflineReward& reward)
 {
     offered = reward;
+    const double longestAbsenceSeconds = state::StatsManager::GetOfflineTimerMaxOfflineFarm();
     const engine::DateTime stamp = context.stats.GetOfflineFarmLastClosedTime();
     offlineTime.SetText(seconds >= longestAbsenceSeconds ? "12:00:00"
                                                          : context.clock.GetTimeDiffStringOfflineFarm(stamp));
@@ -91,8 +94,7 @@ void AutoFarmOffline::OpenUI(double seconds, const OfflineReward& reward)
         rewardRows[i].SetIcon(GetRewardIcon(items[i].type));
         rewardRows[i].SetText(GetRewardAmountText(items[i]));
     }
-    context.sound.PlayScreenPopUpSound();
-    background.Show();
+    background.PopUp();
 }
 
 void AutoFarmOffline::Grant(int factor)

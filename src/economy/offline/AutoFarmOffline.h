@@ -2,7 +2,7 @@
 
 #include "economy/offline/OfflineReward.h"
 #include "shell/rewards/RewardTypes.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -36,6 +36,7 @@ public:
 
 private:
     void OpenUI(double seconds, const OfflineReward& reward);
+    void GiveAdReward();
     void Grant(int factor);
     void Dismiss();
 
@@ -48,7 +49,7 @@ private:
     /// Held only while the screen offers it, so that it cannot be paid twice.
     std::optional<OfflineReward> offered;
 
-    shell::Panel background;
+    shell::Window background;
     shell::Button closeButton{background, "offlineClose", [this] { AreYouSureScreen(); }};
     shell::Bar offlineTime{background, "offlineTime"};
     shell::Label enemyDividerTimeInfoText{background, "enemyDividerTimeInfoText"};
@@ -56,7 +57,7 @@ private:
     shell::Rows<shell::Label> rewardRows{background, "offlineRewards"};
     shell::Button collect{background, "offlineCollect", [this] { Collect(); }, shell::ButtonColor::Green};
     shell::Button collectX3{background, "offlineCollectX3", [this] { CollectX3(); }, shell::ButtonColor::Purple};
-    shell::Panel sureScreen{background, "offlineSure", shell::Initially::Hidden};
+    shell::Window sureScreen{background, "offlineSure"};
     shell::Button leave{sureScreen, "offlineLeave", [this] { CloseUI(); }, shell::ButtonColor::Red};
     shell::Button stay{sureScreen, "offlineStay", [this] { AreYouSureNo(); }, shell::ButtonColor::Green};
 };

@@ -1,9 +1,9 @@
 #include "economy/pets/PetsUI.h"
 
 #include "economy/pets/PetFollow.h"
-#include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/widgets/Texts.h"
 
 #include <fmt/core.h>
 
@@ -17,11 +17,6 @@ using state::PetId;
 int GetPrice(const Pet& pet)
 {
     return state::getPetUpgradePrice(pet.petPrice, pet.petLevel);
-}
-
-std::string GetEggText(int eggs)
-{
-    return "<sprite=0>" + std::to_string(eggs);
 }
 
 std::string GetNameText(const Pet& pet)
@@ -40,7 +35,7 @@ std::string GetDescription(const Pet& pet)
     if (pet.id == PetId::Frostbite)
         text += "\n<color=green>+Auto hunt bonuses will be maximized!</color>";
     for (const auto& [key, bonus] : pet.isPetOpen ? pet.petBonuses : pet.initialPetBonuses)
-        text += fmt::format("\n<color=green>+%{} {}</color>", engine::FormatFixed(bonus * 100), key);
+        text += fmt::format("\n<color=green>+{} {}</color>", shell::PercentText(bonus), key);
     return text;
 }
 
@@ -52,7 +47,7 @@ bool IsForSale(const Pet& pet)
 
 PetsUI::PetsUI(shell::Context& context, shell::AnalyticsManager& analytics, shell::Widget& building)
     : context(context), analytics(analytics), openButton(building, "petsButton", [this] { OpenPetUI(); }),
-      petsUIBackground(context.root, "petsScreen", shell::Initially::Hidden), owner(context.loop)
+      petsUIBackground(context.root, "petsScreen", context.sound), owner(context.loop)
 {
     rows.Resize(state::allPets.size());
     for (const PetId id : state::allPets)
@@ -67,21 +62,18 @@ PetsUI::PetsUI(shell::Context& context, shell::AnalyticsManager& analytics, shel
 void PetsUI::OpenPetUI()
 {
     analytics.Aggregate(shell::Counter::petsOpened);
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    petsUIBackground.Show();
+    petsUIBackground.Open();
     UpdateUI();
 }
 
 void PetsUI::ClosePetUI()
 {
-    context.sound.PlayButtonSound();
-    petsUIBackground.Hide();
+    petsUIBackground.Close();
 }
 
 void PetsUI::UpdateUI()
 {
-    eggsCounterText.SetText(GetEggText(context.stats.GetStone(state::Stone::Egg)));
+    eggsCounterText.SetText(shell::CountText(context.stats.GetStone(state::Stone::Egg)));
     for (const PetId id : state::allPets)
     {
         const Pet& pet = context.stats.GetPet(id);
@@ -91,9 +83,9 @@ void PetsUI::UpdateUI()
         row.nameText.SetText(GetNameText(pet));
         row.descriptionText.SetText(GetDescription(pet));
         row.button.Show(IsForSale(pet));
-        row.button.SetColor(CanBeUpgraded(id) ? shell::ButtonColor::Green : shell::ButtonColor::LightGrey);
+        row.button.SetOffered(CanBeUpgraded(id), shell::ButtonColor::Green);
         row.button.SetText(isMax ? "Max" : GetVerb(pet));
-        row.priceText.SetText(isMax ? "" : GetEggText(GetPrice(pet)));
+        row.priceText.SetText(isMax ? "" : shell::CountText(GetPrice(pet)));
     }
 }
 
@@ -114,12 +106,11 @@ void PetsUI::BuyaPetWithEggs(PetId id)
 void PetsUI::OpenAreYouSure(PetId id)
 {
     const Pet& pet = context.stats.GetPet(id);
-    context.sound.PlayScreenPopUpSound();
-    areYouSureBackground.Show();
+    areYouSureBackground.PopUp();
     areYouSureText.SetIcon(GetPetArt(id));
     areYouSureText.SetText(fmt::format("{} {}?", GetVerb(pet), pet.petName.c_str()));
     areYouSureYesButton.SetText(GetVerb(pet));
-    areYouSurePriceText.SetText(GetEggText(GetPrice(pet)));
+    areYouSurePriceText.SetText(shell::CountText(GetPrice(pet)));
     areYouSureYesButton.OnTap([this, id] { AreYouSureYes(id); });
 }
 
@@ -137,8 +128,7 @@ void PetsUI::AreYouSureYes(PetId id)
 
 void PetsUI::AreYouSureNo()
 {
-    context.sound.PlayButtonSound();
-    areYouSureBackground.Hide();
+    areYouSureBackground.Close();
 }
 
 void PetsUI::OpenPetUpgradeUI(PetId id)
@@ -151,7 +141,6 @@ void PetsUI::OpenPetUpgradeUI(PetId id)
 
 void PetsUI::ClosePetUpgradeUI()
 {
-    context.sound.PlayButtonSound();
-    petUpgradeBackground.Hide();
+    petUpgradeBackground.Close();
 }
 }

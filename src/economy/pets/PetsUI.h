@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 #include "state/record/Ids.h"
 
 namespace shell
@@ -47,18 +47,18 @@ private:
     shell::AnalyticsManager& analytics;
 
     shell::Button openButton;
-    shell::Panel petsUIBackground;
+    shell::Window petsUIBackground;
     shell::Button closeButton{petsUIBackground, "petsClose", [this] { ClosePetUI(); }};
     shell::Label eggsCounterText{petsUIBackground, "eggsCounterText"};
     shell::Rows<Row> rows{petsUIBackground, "pets"};
 
-    shell::Panel areYouSureBackground{petsUIBackground, "petsConfirm", shell::Initially::Hidden};
+    shell::Window areYouSureBackground{petsUIBackground, "petsConfirm"};
     shell::Label areYouSureText{areYouSureBackground, "question"};
     shell::Button areYouSureYesButton{areYouSureBackground, "yes", {}, shell::ButtonColor::Green};
     shell::Label areYouSurePriceText{areYouSureYesButton, "priceText"};
     shell::Button areYouSureNoButton{areYouSureBackground, "no", [this] { AreYouSureNo(); }, shell::ButtonColor::Red};
 
-    shell::Panel petUpgradeBackground{petsUIBackground, "petUpgrade", shell::Initially::Hidden};
+    shell::Window petUpgradeBackground{petsUIBackground, "petUpgrade"};
     shell::Label petNameText{petUpgradeBackground, "petNameText"};
     shell::Portrait petPortrait{petUpgradeBackground, "petPortrait"};
     shell::Button petUpgradeClose{petUpgradeBackground, "petUpgradeClose", [this] { ClosePetUpgradeUI(); },

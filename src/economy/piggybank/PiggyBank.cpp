@@ -5,6 +5,7 @@
 #include "shell/Context.h"
 #include "shell/ads/MyRewardedAd.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/widgets/Texts.h"
 
 namespace economy
 {
@@ -17,7 +18,7 @@ constexpr auto fillingColor = engine::Color::FromFractions(1, 0.5137255f, 0.9058
 
 std::string GetGemText(int gems)
 {
-    return "<sprite=0>" + engine::FormatGrouped(gems);
+    return shell::WithIcon(engine::FormatGrouped(gems));
 }
 
 int GetPayout(int gems)
@@ -29,7 +30,7 @@ int GetPayout(int gems)
 PiggyBank::PiggyBank(shell::Context& context, shell::MyRewardedAd& myRewardedAd, shell::AnalyticsManager& analytics)
     : context(context), myRewardedAd(myRewardedAd), analytics(analytics),
       openButton(context.ui.gameNormalUIHolderSecond, "piggyButton", [this] { OpenPiggyBank(); }),
-      piggyBankBackground(context.root, "piggyBankScreen", shell::Initially::Hidden), owner(context.loop)
+      piggyBankBackground(context.root, "piggyBankScreen", context.sound), owner(context.loop)
 {
     UpdateDownGemText();
     maxGemText.SetText(GetGemText(state::PIGGYBANKMAXGEM));
@@ -40,25 +41,21 @@ PiggyBank::PiggyBank(shell::Context& context, shell::MyRewardedAd& myRewardedAd,
                      UpdateDownGemText();
                      UpdateShakeText();
                  });
-    owner.Listen(context.stats.onPiggyBankGemAdded,
-                 [this](int amount) { gemAddedText.Post("<sprite=0>+" + std::to_string(amount)); });
+    owner.Listen(context.stats.onPiggyBankGemAdded, [this](int amount) { InstantiateDiamondAddedObject(amount); });
     owner.Every(1, [this] { UpdateShakeText(); });
 }
 
 void PiggyBank::OpenPiggyBank()
 {
     analytics.Aggregate(shell::Counter::piggyBankOpened);
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    piggyBankBackground.Show();
+    piggyBankBackground.Open();
     UpdateUI();
     UpdateShakeText();
 }
 
 void PiggyBank::ClosePiggyBank()
 {
-    context.sound.PlayButtonSound();
-    piggyBankBackground.Hide();
+    piggyBankBackground.Close();
 }
 
 bool PiggyBank::canShake() const
@@ -94,9 +91,14 @@ void PiggyBank::UpdateDownGemText()
 {
     const int gems = context.stats.GetPiggyBankCurrentGems();
     const bool isFull = gems >= state::PIGGYBANKMAXGEM;
-    openButton.SetColor(isFull ? ButtonColor::Green : ButtonColor::LightBlue);
+    openButton.SetSelected(isFull);
     gemTextDown.SetTextColor(isFull ? fullColor : fillingColor);
     gemTextDown.SetText(isFull ? "Full!" : GetGemText(gems));
+}
+
+void PiggyBank::InstantiateDiamondAddedObject(int amount)
+{
+    gemAddedText.Post(shell::WithIcon("+" + std::to_string(amount)));
 }
 
 void PiggyBank::UpdateShakeText()
@@ -106,6 +108,6 @@ void PiggyBank::UpdateShakeText()
     const bool isReady = canShake();
     shakeButton.SetText(isReady ? "<sprite=0> Shake"
                                 : context.clock.GetTimeDiffString(context.stats.GetPiggyBankTime()));
-    shakeButton.SetColor(isReady ? ButtonColor::LightBlue : ButtonColor::LightGrey);
+    shakeButton.SetOffered(isReady, ButtonColor::LightBlue);
 }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -27,17 +27,19 @@ private:
     void GiveAdReward();
     void UpdateUI();
     void UpdateDownGemText();
+    void InstantiateDiamondAddedObject(int amount);
     void UpdateShakeText();
 
     shell::Context& context;
     shell::MyRewardedAd& myRewardedAd;
     shell::AnalyticsManager& analytics;
 
+    /// Selected while the bank is full, which turns its pig green.
     shell::Button openButton;
     shell::Label gemTextDown{openButton, "gemTextDown"};
     shell::Label gemAddedText{openButton, "piggyGemAdded"};
 
-    shell::Panel piggyBankBackground;
+    shell::Window piggyBankBackground;
     shell::Button closeButton{piggyBankBackground, "piggyClose", [this] { ClosePiggyBank(); }};
     shell::Label gemText{piggyBankBackground, "piggyGemText"};
     shell::Label maxGemText{piggyBankBackground, "maxGemText"};

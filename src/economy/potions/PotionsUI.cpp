@@ -4,6 +4,8 @@
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/widgets/Texts.h"
+#include "state/items/ItemIcons.h"
 
 #include <fmt/core.h>
 
@@ -14,14 +16,10 @@ namespace
 using engine::FormatFixed;
 using engine::Index;
 using shell::ButtonColor;
+using shell::CountText;
 using state::PotionId;
 
 constexpr int buyTab = 0;
-
-std::string GetPriceText(double price)
-{
-    return "<sprite=0>" + FormatFixed(price);
-}
 
 std::string GetBonusText(const state::Potion& potion)
 {
@@ -33,12 +31,12 @@ std::string GetBonusText(const state::Potion& potion)
 PotionsUI::PotionsUI(shell::Context& context, shell::AnalyticsManager& analytics, shell::Widget& building)
     : context(context), analytics(analytics), upIcons(context),
       openButton(building, "potionsButton", [this] { OpenPotionsUI(); }),
-      potionsUI(context.root, "potionsScreen", shell::Initially::Hidden),
+      potionsUI(context.root, "potionsScreen", context.sound),
       tabs(potionsUI, "potionTabs", {{"Use", "icons/potion"}, {"Upgrade", "icons/level-up"}}, ButtonColor::DarkBlue,
            [this](int i) { ChooseScreen(i); })
 {
     InstantiateRows();
-    buyAllButton.SetText(GetPriceText(ALLPOTIONSPRICE));
+    buyAllButton.SetText(CountText(ALLPOTIONSPRICE));
 }
 
 void PotionsUI::InstantiateRows()
@@ -55,10 +53,10 @@ void PotionsUI::InstantiateRows()
             row->titleText.SetText(GetPotionName(id));
         }
         buy.button.SetText("Use");
-        buy.priceText.SetText(GetPriceText(POTIONPRICE));
+        buy.priceText.SetText(CountText(POTIONPRICE));
         buy.button.OnTap([this, id] { BuyPotion(id); });
 
-        const std::string stoneIcon = fmt::format("icons/stone-{}", Index(GetPotionStone(id)));
+        const std::string stoneIcon = GetStoneIcon(GetPotionStone(id));
         upgrade.stonesText.SetIcon(stoneIcon);
         upgrade.stonePriceText.SetIcon(stoneIcon);
         upgrade.button.OnTap([this, id] { UpgradePotion(id); });
@@ -69,16 +67,14 @@ void PotionsUI::OpenPotionsUI()
 {
     areYouSureScreen.Hide();
     ChooseScreen(buyTab);
-    context.sound.PlayScreenPopUpSound();
-    potionsUI.Show();
+    potionsUI.PopUp();
     UpdatePotionsUI();
     UpdatePotionUpgradeUI();
 }
 
 void PotionsUI::ClosePotionsUI()
 {
-    context.sound.PlayButtonSound();
-    potionsUI.Hide();
+    potionsUI.Close();
 }
 
 void PotionsUI::ChooseScreen(int i)
@@ -106,17 +102,14 @@ void PotionsUI::BuyAllPotionsButton()
 
 void PotionsUI::AreYouSureOpen(std::string question, shell::Button::Action yes)
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    areYouSureScreen.Show();
+    areYouSureScreen.Open();
     areYouSureYesButton.OnTap(std::move(yes));
     areYouSureDescriptionText.SetText(std::move(question));
 }
 
 void PotionsUI::AreYouSureClose()
 {
-    context.sound.PlayButtonSound();
-    areYouSureScreen.Hide();
+    areYouSureScreen.Close();
 }
 
 void PotionsUI::AddPotion(PotionId id)
@@ -173,17 +166,16 @@ void PotionsUI::UpgradePotion(PotionId id)
 
 void PotionsUI::UpdatePotionsUI()
 {
-    const auto colorFor = [gems = context.stats.GetGem()](double price)
-    { return gems >= price ? ButtonColor::Green : ButtonColor::LightGrey; };
+    const double gems = context.stats.GetGem();
     for (const PotionId id : state::allPotions)
     {
         const state::Potion& potion = context.stats.GetPotion(id);
         Row& row = buyRows[Index(id)];
         row.descriptionText.SetText(GetBonusText(potion) + " for <color=green>30</color> minutes.");
         row.levelText.SetText(std::to_string(potion.level));
-        row.button.SetColor(colorFor(POTIONPRICE));
+        row.button.SetOffered(gems >= POTIONPRICE, ButtonColor::Green);
     }
-    buyAllButton.SetColor(colorFor(ALLPOTIONSPRICE));
+    buyAllButton.SetOffered(gems >= ALLPOTIONSPRICE, ButtonColor::Green);
 }
 
 void PotionsUI::UpdatePotionUpgradeUI()
@@ -195,7 +187,7 @@ void PotionsUI::UpdatePotionUpgradeUI()
         row.descriptionText.SetText(GetBonusText(potion));
         row.slider.SetValue(potion.level, potion.maxLevel);
         row.slider.SetText(fmt::format("{}/{}", potion.level, potion.maxLevel));
-        row.stonesText.SetText(GetPriceText(context.stats.GetStone(GetPotionStone(id))));
+        row.stonesText.SetText(CountText(context.stats.GetStone(GetPotionStone(id))));
 
         const bool isMax = potion.level >= potion.maxLevel;
         row.button.SetText(isMax ? "MAX" : "Level Up");
@@ -206,9 +198,9 @@ void PotionsUI::UpdatePotionUpgradeUI()
             row.button.SetColor(ButtonColor::DarkGrey);
             continue;
         }
-        row.button.SetColor(CanUpgrade(id) ? ButtonColor::LightBlue : ButtonColor::LightGrey);
-        row.priceText.SetText(GetPriceText(GetPotionUpgradeGemPrice(potion.level)));
-        row.stonePriceText.SetText(GetPriceText(GetPotionUpgradeStonePrice(potion.level)));
+        row.button.SetOffered(CanUpgrade(id), ButtonColor::LightBlue);
+        row.priceText.SetText(CountText(GetPotionUpgradeGemPrice(potion.level)));
+        row.stonePriceText.SetText(CountText(GetPotionUpgradeStonePrice(potion.level)));
     }
 }
 }

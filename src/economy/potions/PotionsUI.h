@@ -2,6 +2,7 @@
 
 #include "economy/gemshop/GemBalance.h"
 #include "economy/potions/PotionsUpIcons.h"
+#include "shell/widgets/Window.h"
 #include "state/record/Ids.h"
 
 #include <span>
@@ -65,7 +66,7 @@ private:
     PotionsUpIcons upIcons;
 
     shell::Button openButton;
-    shell::Panel potionsUI;
+    shell::Window potionsUI;
     shell::Button closeButton{potionsUI, "potionsClose", [this] { ClosePotionsUI(); }};
     GemBalance gemBalance{context, potionsUI};
     shell::Tabs tabs;
@@ -73,7 +74,7 @@ private:
     shell::Button buyAllButton{potionsUI, "buyAllPotions", [this] { BuyAllPotionsButton(); }};
     shell::Rows<UpgradeRow> upgradeRows{potionsUI, "potionUpgrades"};
 
-    shell::Panel areYouSureScreen{potionsUI, "potionsConfirm", shell::Initially::Hidden};
+    shell::Window areYouSureScreen{potionsUI, "potionsConfirm"};
     shell::Label areYouSureDescriptionText{areYouSureScreen, "question"};
     shell::Button areYouSureYesButton{areYouSureScreen, "yes", {}, shell::ButtonColor::Green};
     shell::Button areYouSureNoButton{areYouSureScreen, "no", [this] { AreYouSureClose(); }, shell::ButtonColor::Red};

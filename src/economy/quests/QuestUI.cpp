@@ -23,6 +23,7 @@ constexpr int QUESTDAILYCOMPLETEDREWARD = 1000;
 
 constexpr int campaignTab = 0;
 constexpr float resetCheckSeconds = 60;
+constexpr float glowSeconds = 1;
 
 /// The pattern comes from the save, so it is never handed to a formatter.
 std::string Fill(std::string pattern, int number)
@@ -55,7 +56,8 @@ QuestUI::QuestUI(shell::Context& context, shell::MyRewardedAd& myRewardedAd, she
     : context(context), myRewardedAd(myRewardedAd), analytics(analytics),
       questsButton(context.ui.gameNormalUIHolderSecond, "questsButton", [this] { OpenUI(); }),
       questCompletedText(context.ui.hud, "questCompletedText"),
-      questsBackground(context.root, "questsScreen", shell::Initially::Hidden),
+      questCompletedBackground(context.ui.hud, "questCompletedBackground", shell::Initially::Hidden),
+      questsBackground(context.root, "questsScreen", context.sound),
       tabs(questsBackground, "questTabs", {{"Campaign", "icons/quests"}, {"Daily", "icons/calendar"}},
            [this](int i) { OpenScreen(i); }),
       owner(context.loop)
@@ -75,8 +77,8 @@ QuestUI::QuestUI(shell::Context& context, shell::MyRewardedAd& myRewardedAd, she
                      ChangeNotificationObject();
                  });
     CheckDailyQuestTimer();
-    owner.Start(Repeat(resetCheckSeconds, &QuestUI::CheckDailyQuestTimer));
-    owner.Start(Repeat(1, &QuestUI::CheckTimerText));
+    owner.Every(resetCheckSeconds, [this] { CheckDailyQuestTimer(); });
+    owner.Every(1, [this] { CheckTimerText(); });
 }
 
 void QuestUI::InstantiateUI()
@@ -106,9 +108,8 @@ int QuestUI::GetDailyQuestReward(DailyQuest id)
 void QuestUI::OpenUI()
 {
     analytics.Aggregate(shell::Counter::questsOpened);
-    questsBackground.Show();
     OpenScreen(campaignTab);
-    context.sound.PlayScreenPopUpSound();
+    questsBackground.PopUp();
     CheckDailyQuestTimer();
     CheckTimerText();
     UpdateCampaignUI();
@@ -117,8 +118,7 @@ void QuestUI::OpenUI()
 
 void QuestUI::CloseUI()
 {
-    questsBackground.Hide();
-    context.sound.PlayButtonSound();
+    questsBackground.Close();
 }
 
 void QuestUI::OpenScreen(int i)
@@ -189,8 +189,12 @@ void QuestUI::CompleteDailyQuest(DailyQuest id)
 
 void QuestUI::WatchDailyQuestVideo()
 {
-    myRewardedAd.Offer(shell::RewardedAdRewardType::DailyQuest,
-                       owner.Guard([this] { context.stats.IncreaseDailyQuestCount(DailyQuest::WatchAds, 1); }));
+    myRewardedAd.Offer(shell::RewardedAdRewardType::DailyQuest, owner.Guard([this] { GiveAdReward(); }));
+}
+
+void QuestUI::GiveAdReward()
+{
+    context.stats.IncreaseDailyQuestCount(DailyQuest::WatchAds, 1);
 }
 
 void QuestUI::CheckDailyQuestTimer()
@@ -210,15 +214,6 @@ void QuestUI::CheckTimerText()
         dailyQuestTimerText.SetText("<sprite=0> Daily quests reset in: " + context.clock.GetTimeDiffString(nextDay));
 }
 
-engine::Routine QuestUI::Repeat(float seconds, void (QuestUI::*check)())
-{
-    while (true)
-    {
-        co_await engine::Seconds{seconds};
-        (this->*check)();
-    }
-}
-
 bool QuestUI::GetNotificationBool() const
 {
     const auto isWorthABadge = [](const Quest& quest)
@@ -231,5 +226,9 @@ void QuestUI::PlayCampaignQuestCompletedAnim(const Quest& quest)
 {
     context.sound.PlayQuestCompletedSound();
     questCompletedText.Post(fmt::format("Quest {} completed", GetTitle(quest)));
+    if (questCompletedBackground.IsShown())
+        return;
+    questCompletedBackground.Show();
+    owner.After(glowSeconds, [this] { questCompletedBackground.Hide(); });
 }
 }

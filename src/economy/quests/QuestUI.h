@@ -3,6 +3,7 @@
 #include "engine/core/Owner.h"
 #include "engine/time/DateTime.h"
 #include "shell/widgets/UnderlinedTabs.h"
+#include "shell/widgets/Window.h"
 #include "state/record/Ids.h"
 
 namespace shell
@@ -55,9 +56,9 @@ private:
     void UpdateCampaignUI();
     void UpdateDailyUI();
     void WatchDailyQuestVideo();
+    void GiveAdReward();
     void CheckDailyQuestTimer();
     void CheckTimerText();
-    engine::Routine Repeat(float seconds, void (QuestUI::*check)());
     bool GetNotificationBool() const;
     void ChangeNotificationObject() { notificationObject.Show(GetNotificationBool()); }
     void PlayCampaignQuestCompletedAnim(const state::Quest& quest);
@@ -70,8 +71,9 @@ private:
     shell::Button questsButton;
     shell::Panel notificationObject{questsButton, "questsBadge"};
     shell::Label questCompletedText;
+    shell::Panel questCompletedBackground;
 
-    shell::Panel questsBackground;
+    shell::Window questsBackground;
     shell::Button closeButton{questsBackground, "questsClose", [this] { CloseUI(); }};
     shell::UnderlinedTabs tabs;
     shell::Rows<Row> campaignQuests{questsBackground, "campaignQuests"};

@@ -3,16 +3,11 @@
 #include "economy/inventory/PlayerInventory.h"
 #include "shell/Context.h"
 #include "shell/rewards/RewardMessages.h"
+#include "shell/widgets/Texts.h"
 #include "state/items/ItemDatabase.h"
 
 namespace economy
 {
-namespace
-{
-/// A boost is granted for half an hour, whatever the amount says.
-constexpr float boostSeconds = 1800;
-}
-
 RewardGrant::RewardGrant(shell::Context& context, const state::ItemDatabase& itemDatabase,
                          PlayerInventory& playerInventory, shell::RewardMessages& rewardMessages)
     : context(context), itemDatabase(itemDatabase), playerInventory(playerInventory), rewardMessages(rewardMessages)
@@ -42,8 +37,8 @@ bool RewardGrant::AddReward(shell::Reward reward)
     case gearnut: stats.AddPotionStone(Stone::GearNut, count); break;
     case soulpiece: stats.AddPotionStone(Stone::SoulPiece, count); break;
     case oyster: stats.AddPotionStone(Stone::Oyster, count); break;
-    case preciousitemdropchanceboost: stats.SetPreciousItemDropChanceTime(boostSeconds); break;
-    case coinboost: stats.SetCoinBoostTime(boostSeconds); break;
+    case preciousitemdropchanceboost: stats.SetPreciousItemDropChanceTime(shell::boostSeconds); break;
+    case coinboost: stats.SetCoinBoostTime(shell::boostSeconds); break;
     case arenaspeedx2: stats.SetArena2xBoughtTrue(); break;
     case arenaspeedx4: stats.SetArena4xBoughtTrue(); break;
     case arenaticket: onArenaTicketsGranted.Raise(count); break;
@@ -57,7 +52,7 @@ void RewardGrant::GrantAndShow(shell::Reward reward)
     if (AddReward(reward))
         rewardMessages.OpenRewardScreen(reward);
     else
-        ReportFullInventory();
+        context.ui.OpenPopUp(shell::inventoryFullText);
 }
 
 void RewardGrant::GrantAndShowAll(const std::vector<shell::Reward>& rewards)
@@ -69,11 +64,7 @@ void RewardGrant::GrantAndShowAll(const std::vector<shell::Reward>& rewards)
     const bool wasAnyRefused = granted.size() < rewards.size();
     rewardMessages.AssignRewardList(std::move(granted));
     if (wasAnyRefused)
-        ReportFullInventory();
+        context.ui.OpenPopUp(shell::inventoryFullText);
 }
 
-void RewardGrant::ReportFullInventory()
-{
-    context.ui.OpenPopUp("Inventory is full!");
-}
 }

@@ -37,8 +37,6 @@ public:
     engine::Event<int> onArenaTicketsGranted;
 
 private:
-    void ReportFullInventory();
-
     shell::Context& context;
     const state::ItemDatabase& itemDatabase;
     PlayerInventory& playerInventory;

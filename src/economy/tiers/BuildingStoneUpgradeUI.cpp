@@ -2,6 +2,7 @@
 
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 
 #include <fmt/core.h>
 
@@ -47,8 +48,7 @@ int GetUpgradeCost(int level)
 
 std::string GetCurrentBonusText(const Wording& wording, double bonus)
 {
-    const std::string amount =
-        wording.isPercentage ? "%" + engine::FormatFixed(bonus * 100) : engine::FormatFixed(bonus);
+    const std::string amount = wording.isPercentage ? shell::PercentText(bonus) : engine::FormatFixed(bonus);
     return fmt::format("Current bonus: <color=green>{} {}</color>", amount, wording.unit);
 }
 }
@@ -69,7 +69,7 @@ BuildingStoneUpgradeUI::BuildingStoneUpgradeUI(shell::Context& context) : contex
 void BuildingStoneUpgradeUI::OpenUI()
 {
     UpdateUI();
-    background.Open();
+    background.OpenUI();
 }
 
 void BuildingStoneUpgradeUI::UpdateUI()

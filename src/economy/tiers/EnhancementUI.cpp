@@ -29,7 +29,7 @@ EnhancementUI::EnhancementUI(shell::Context& context, shell::RewardMessages& rew
 
 void EnhancementUI::OpenUI()
 {
-    background.Open();
+    background.OpenUI();
     UpdateUI();
 }
 
@@ -79,7 +79,7 @@ void EnhancementUI::UpdateSlider(double position)
 
 void EnhancementUI::UpdateUseButton()
 {
-    useButton.SetColor(CanUse() ? ButtonColor::Green : ButtonColor::LightGrey);
+    useButton.SetOffered(CanUse(), ButtonColor::Green);
 }
 
 void EnhancementUI::Choose(const Enhancement& enhancement)

@@ -1,8 +1,8 @@
 #include "economy/tiers/SoulsUI.h"
 
-#include "economy/inventory/Stones.h"
 #include "economy/tiers/SoulsDatabase.h"
 #include "shell/Context.h"
+#include "state/items/ItemIcons.h"
 
 #include <fmt/core.h>
 
@@ -47,7 +47,7 @@ void SoulsUI::OpenUI()
 {
     UpdateUI();
     infoTab.Hide();
-    background.Open();
+    background.OpenUI();
 }
 
 void SoulsUI::UpdateUI()
@@ -119,14 +119,11 @@ void SoulsUI::OpenSoulsInfo()
 {
     if (background.IsLocked())
         return;
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    infoTab.Show();
+    infoTab.Open();
 }
 
 void SoulsUI::CloseSoulsInfo()
 {
-    context.sound.PlayButtonSound();
-    infoTab.Hide();
+    infoTab.Close();
 }
 }

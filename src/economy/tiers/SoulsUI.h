@@ -2,6 +2,7 @@
 
 #include "economy/tiers/TierPanel.h"
 #include "economy/tiers/UpgradeRow.h"
+#include "shell/widgets/Window.h"
 
 namespace economy
 {
@@ -29,7 +30,7 @@ private:
     shell::Rows<UpgradeRow> rows{background, "soulRows"};
     shell::Button infoButton{background, "soulsInfoButton", [this] { OpenSoulsInfo(); }};
 
-    shell::Panel infoTab{background, "soulsInfo", shell::Initially::Hidden};
+    shell::Window infoTab{background, "soulsInfo"};
     shell::Rows<UpgradeRow> infoRows{infoTab, "soulInfoRows"};
     shell::Button infoClose{infoTab, "soulsInfoClose", [this] { CloseSoulsInfo(); }, shell::ButtonColor::Red};
 };

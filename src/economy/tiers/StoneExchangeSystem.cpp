@@ -1,8 +1,8 @@
 #include "economy/tiers/StoneExchangeSystem.h"
 
-#include "economy/inventory/Stones.h"
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "state/items/ItemIcons.h"
 
 namespace economy
 {
@@ -33,7 +33,7 @@ StoneExchangeSystem::StoneExchangeSystem(shell::Context& context) : context(cont
 void StoneExchangeSystem::Open()
 {
     UpdateUI();
-    background.Open();
+    background.OpenUI();
 }
 
 void StoneExchangeSystem::UpdateUI()
@@ -54,7 +54,7 @@ void StoneExchangeSystem::UpdateUI()
         row.nameText.SetText(trade.name);
         row.stonePrice.SetText(engine::GetNumberFormat(STONEEXCHANGEPRICE));
         row.coinPrice.SetText(engine::GetNumberFormat(COINEXCHANGEPRICE));
-        row.exchangeButton.SetColor(CanPay(trade.paid) ? shell::ButtonColor::Green : shell::ButtonColor::LightGrey);
+        row.exchangeButton.SetOffered(CanPay(trade.paid), shell::ButtonColor::Green);
     }
 }
 

@@ -9,7 +9,7 @@ TierButton::TierButton(shell::Context& context, shell::RewardMessages& rewardMes
       tierButton(
           context.ui.gameNormalUIHolderFirst, "tierButton", [this] { OpenTierUpgradesScreen(); },
           shell::ButtonColor::Purple),
-      menu(context.root, "tierMenu", shell::Initially::Hidden), owner(context.loop)
+      menu(context.root, "tierMenu", context.sound), owner(context.loop)
 {
     owner.Listen(context.stats.onTierUpdated, [this] { CheckButton(); });
     CheckButton();
@@ -17,7 +17,7 @@ TierButton::TierButton(shell::Context& context, shell::RewardMessages& rewardMes
 
 void TierButton::CheckButton()
 {
-    tierButton.Show(context.stats.GetIsTierUnlocked(2));
+    tierButton.Show(context.stats.GetIsTierUnlocked(TierPanel::firstTier));
     tierButtonHandObject.Show(!context.stats.GetTierButtonClicked());
 }
 
@@ -25,15 +25,12 @@ void TierButton::OpenTierUpgradesScreen()
 {
     context.stats.SetTierButtonClicked();
     CheckButton();
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    menu.Show();
+    menu.Open();
 }
 
 void TierButton::CloseTierUpgradesScreen()
 {
-    context.sound.PlayButtonSound();
-    menu.Hide();
+    menu.Close();
 }
 
 void TierButton::OpenExchange()

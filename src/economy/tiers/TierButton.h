@@ -4,6 +4,7 @@
 #include "economy/tiers/EnhancementUI.h"
 #include "economy/tiers/SoulsUI.h"
 #include "economy/tiers/StoneExchangeSystem.h"
+#include "shell/widgets/Window.h"
 
 namespace economy
 {
@@ -32,7 +33,7 @@ private:
     shell::Button tierButton;
     shell::Panel tierButtonHandObject{tierButton, "tierButtonHand"};
 
-    shell::Panel menu;
+    shell::Window menu;
     shell::Button exchangeEntry{menu, "openExchange", [this] { OpenExchange(); }, shell::ButtonColor::Orange};
     shell::Button craftEntry{menu, "openCraft", [this] { OpenCraft(); }, shell::ButtonColor::Green};
     shell::Button soulsEntry{menu, "openSouls", [this] { OpenSouls(); }, shell::ButtonColor::Purple};

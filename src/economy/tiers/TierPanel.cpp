@@ -5,29 +5,21 @@
 namespace economy
 {
 TierPanel::TierPanel(shell::Context& context, const std::string& name)
-    : Panel(context.root, name, shell::Initially::Hidden), context(context),
+    : Window(context.root, name, context.sound), context(context),
       closeButton(
           *this, name + "Close", [this] { Close(); }, shell::ButtonColor::Red)
 {
 }
 
-void TierPanel::Open()
+void TierPanel::OpenUI()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
     lockedImage.Show(IsLocked());
-    Show();
-}
-
-void TierPanel::Close()
-{
-    context.sound.PlayButtonSound();
-    Hide();
+    Open();
 }
 
 bool TierPanel::IsLocked() const
 {
-    return !context.stats.GetIsTierUnlocked(2);
+    return !context.stats.GetIsTierUnlocked(firstTier);
 }
 
 bool TierPanel::Spend(state::Stone stone, int price)

@@ -1,5 +1,7 @@
 #include "economy/tiers/UpgradeRow.h"
 
+#include "shell/widgets/Texts.h"
+
 #include <fmt/core.h>
 
 namespace economy
@@ -7,8 +9,8 @@ namespace economy
 void UpgradeRow::Offer(std::string label, int price, int balance, shell::ButtonColor affordable)
 {
     updateButton.SetText(std::move(label));
-    updateButton.SetColor(balance >= price ? affordable : shell::ButtonColor::LightGrey);
-    priceText.SetText(fmt::format("<sprite=0>{}", price));
+    updateButton.SetOffered(balance >= price, affordable);
+    priceText.SetText(shell::CountText(price));
 }
 
 void UpgradeRow::OfferNothing()

@@ -25,8 +25,7 @@ Arena::Arena(shell::Context& context, world::MapsUI& mapsUI, ArenaUI& arenaUI)
     : context(context), mapsUI(mapsUI), arenaUI(arenaUI), timerObject(context.ui.arenaUIHolder, "fightCountdown"),
       endFightButton(
           context.ui.arenaUIHolder, "giveUpButton", [this] { EndFightRequest(); }, shell::ButtonColor::Red),
-      leaveArenaAreYouSureScreen(context.root, "giveUp", shell::Initially::Hidden), resultScreen(context),
-      owner(context.loop)
+      leaveArenaAreYouSureScreen(context.root, "giveUp", context.sound), resultScreen(context), owner(context.loop)
 {
     resultScreen.findOpponentButton.OnTap([&arenaUI] { arenaUI.FindOpponent(); });
     resultScreen.leaveButton.OnTap([this] { LeaveArena(); });
@@ -157,15 +156,12 @@ void Arena::OnFightInserted(int status, bool isWinner)
 
 void Arena::EndFightRequest()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    leaveArenaAreYouSureScreen.Show();
+    leaveArenaAreYouSureScreen.Open();
 }
 
 void Arena::EndFightNo()
 {
-    context.sound.PlayButtonSound();
-    leaveArenaAreYouSureScreen.Hide();
+    leaveArenaAreYouSureScreen.Close();
 }
 
 void Arena::EndFightYes()

@@ -2,6 +2,7 @@
 
 #include "online/arena/ArenaFighter.h"
 #include "online/arena/FightResultScreen.h"
+#include "shell/widgets/Window.h"
 
 namespace world
 {
@@ -50,7 +51,7 @@ private:
 
     shell::Label timerObject;
     shell::Button endFightButton;
-    shell::Panel leaveArenaAreYouSureScreen;
+    shell::Window leaveArenaAreYouSureScreen;
     shell::Button yes{leaveArenaAreYouSureScreen, "giveUpYes", [this] { EndFightYes(); }};
     shell::Button no{leaveArenaAreYouSureScreen, "giveUpNo", [this] { EndFightNo(); }};
     FightResultScreen resultScreen;

@@ -1,10 +1,10 @@
 #include "online/arena/ArenaAd.h"
 
 #include "net/API.h"
-#include "online/LoadingCover.h"
 #include "shell/Context.h"
 #include "shell/ads/MyRewardedAd.h"
 #include "shell/rewards/RewardMessages.h"
+#include "shell/widgets/Texts.h"
 
 namespace online
 {
@@ -41,7 +41,7 @@ void ArenaAd::OnArenaTicketsInsertedCallback(int responseCode, int amount)
     // A new day may have refilled them meanwhile.
     if (context.stats.GetArenaAdCanWatchCount() < state::arenaAdsPerDay)
         AddAdsLeft(1);
-    context.ui.OpenPopUp(cannotConnectText);
+    context.ui.OpenPopUp(shell::cannotConnectText);
 }
 
 void ArenaAd::AddAdsLeft(int amount)

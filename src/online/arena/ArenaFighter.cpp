@@ -5,11 +5,10 @@
 #include "engine/text/Markup.h"
 #include "net/Replies.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 #include "state/record/Catalogue.h"
 #include "world/HitEffects.h"
 #include "world/hero/CameraFollow.h"
-
-#include <fmt/core.h>
 
 namespace online
 {
@@ -98,7 +97,7 @@ void ArenaFighter::Enter(const net::ArenaStats& record, const world::Gear& gear)
     health.Fill(record.health);
     armor.Fill(record.armor);
     usernameText.SetText(engine::PlainText(record.username));
-    trophiesText.SetText(fmt::format("<sprite=0>{}", record.total_points));
+    trophiesText.SetText(shell::CountText(record.total_points));
     portrait.SetFigure(world::heroSkeleton, gear.Skins());
     gearEquipper.ApplySkinChanges(gear);
     body.isActive = true;

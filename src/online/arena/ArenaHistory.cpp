@@ -5,12 +5,13 @@
 #include "net/CurrentTime.h"
 #include "online/LoadingCover.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 
 namespace online
 {
 ArenaHistory::ArenaHistory(shell::Context& context, shell::Widget& lobby)
     : context(context), openButton(lobby, "fightHistoryButton", [this] { RequestFightHistory(); }),
-      fightHistoryBackground(context.root, "fightHistory", shell::Initially::Hidden), owner(context.loop)
+      fightHistoryBackground(context.root, "fightHistory", context.sound), owner(context.loop)
 {
 }
 
@@ -49,7 +50,7 @@ void ArenaHistory::ListFights(const net::FightHistory& history)
         FightHistoryTab& row = rows[i];
         row.SetIcon(isWin ? "icons/win" : "icons/lose");
         row.timeText.SetText("<sprite=0> " + context.clock.GetTimeDiffStringArena(fight.created_at));
-        row.usernameText.SetText("<sprite=0>" + engine::PlainText(fight.username));
+        row.usernameText.SetText(shell::WithIcon(engine::PlainText(fight.username)));
         row.resultText.SetText(isWin ? "Win" : "Lose");
         row.resultText.SetTextColor(isWin ? green : red);
     }
@@ -57,13 +58,11 @@ void ArenaHistory::ListFights(const net::FightHistory& history)
 
 void ArenaHistory::OpenFightHistory()
 {
-    context.sound.PlayScreenPopUpSound();
-    fightHistoryBackground.Show();
+    fightHistoryBackground.PopUp();
 }
 
 void ArenaHistory::CloseArenaFightHistoryUI()
 {
-    context.sound.PlayButtonSound();
-    fightHistoryBackground.Hide();
+    fightHistoryBackground.Close();
 }
 }

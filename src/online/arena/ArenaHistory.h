@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace net
 {
@@ -43,7 +43,7 @@ private:
     bool isFightHistoryChanged = true;
 
     shell::Button openButton;
-    shell::Panel fightHistoryBackground;
+    shell::Window fightHistoryBackground;
     shell::Rows<FightHistoryTab> rows{fightHistoryBackground, "fights"};
     shell::Button closeButton{fightHistoryBackground, "fightHistoryClose", [this] { CloseArenaFightHistoryUI(); }};
     engine::Owner owner;

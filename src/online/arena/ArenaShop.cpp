@@ -1,11 +1,12 @@
 #include "online/arena/ArenaShop.h"
 
 #include "economy/gemshop/GemShop.h"
-#include "engine/text/FormatNumber.h"
+#include "economy/inventory/ItemTexts.h"
 #include "net/CurrentTime.h"
 #include "online/arena/ArenaAd.h"
 #include "shell/Context.h"
 #include "shell/rewards/RewardTypes.h"
+#include "shell/widgets/Texts.h"
 #include "world/hero/Gear.h"
 
 #include <fmt/core.h>
@@ -40,7 +41,7 @@ const state::Item& ArenaSkin()
 }
 
 ArenaShop::ArenaShop(shell::Context& context, GemShop& gemShop, ArenaAd& arenaAd)
-    : context(context), gemShop(gemShop), background(context.root, "arenaShop", shell::Initially::Hidden),
+    : context(context), gemShop(gemShop), background(context.root, "arenaShop", context.sound),
       tabs(background, "arenaShopTabs", {{"Shop", "icons/arena-ticket"}, {"Free", "icons/ad"}, {"Skin", "gear/skin-4"}},
            [this](int i) { ChooseScreen(static_cast<Page>(i)); }),
       owner(context.loop)
@@ -57,20 +58,18 @@ ArenaShop::ArenaShop(shell::Context& context, GemShop& gemShop, ArenaAd& arenaAd
 void ArenaShop::OpenArenaShop()
 {
     ChooseScreen(Page::Goods);
-    context.sound.PlayScreenPopUpSound();
     infoScreen.Hide();
     InstantiateShopTexts();
     CheckArenaAdTimeAndUpdate();
     isShopClicked = true;
     CheckNotifications();
-    background.Show();
+    background.PopUp();
     UpdateArenaTimerText();
 }
 
 void ArenaShop::CloseArenaShop()
 {
-    context.sound.PlayButtonSound();
-    background.Hide();
+    background.Close();
 }
 
 void ArenaShop::ChooseScreen(Page page)
@@ -120,25 +119,22 @@ void ArenaShop::UpdateSkinTab()
 
 void ArenaShop::OpenSkinInfo()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
     const state::Item& skin = ArenaSkin();
-    infoTitle.SetText(fmt::format("{} (Lv.{})", skin.itemName.c_str(), skin.itemLevel));
+    infoTitle.SetText(economy::GetNameAndLevel(skin));
     infoTexts.Resize(bonusLines.size());
     for (std::size_t i = 0; i < bonusLines.size(); ++i)
     {
         const BonusLine& line = bonusLines[i];
         const double bonus = FindBonus(skin.skinBonuses, line.key).value_or(0);
         infoTexts[i].SetIcon(line.icon);
-        infoTexts[i].SetText(fmt::format("{}: +%{}", line.name, engine::FormatFixed(bonus * 100)));
+        infoTexts[i].SetText(fmt::format("{}: +{}", line.name, shell::PercentText(bonus)));
     }
-    infoScreen.Show();
+    infoScreen.Open();
 }
 
 void ArenaShop::CloseSkinInfo()
 {
-    context.sound.PlayButtonSound();
-    infoScreen.Hide();
+    infoScreen.Close();
 }
 
 void ArenaShop::CheckArenaAdTimeAndUpdate()
@@ -164,7 +160,7 @@ void ArenaShop::UpdateArenaTimerText()
         return;
     const int adsLeft = context.stats.GetArenaAdCanWatchCount();
     const bool hasAdsLeft = adsLeft > 0;
-    adButton.SetColor(hasAdsLeft ? ButtonColor::Green : ButtonColor::LightGrey);
+    adButton.SetOffered(hasAdsLeft, ButtonColor::Green);
     adButton.SetText(hasAdsLeft ? fmt::format("<sprite=0>Watch ({}/{})", adsLeft, state::arenaAdsPerDay) : "");
     refillText.Show(!hasAdsLeft);
     refillText.SetText(IsTime() ? "<sprite=0>Resets in: " +

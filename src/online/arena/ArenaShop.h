@@ -5,6 +5,7 @@
 #include "engine/core/Owner.h"
 #include "shell/rewards/SkinParts.h"
 #include "shell/widgets/UnderlinedTabs.h"
+#include "shell/widgets/Window.h"
 
 namespace economy
 {
@@ -56,7 +57,7 @@ private:
     bool isShopClicked = false;
     bool isFreeClicked = false;
 
-    shell::Panel background;
+    shell::Window background;
     shell::Button closeButton{background, "arenaShopClose", [this] { CloseArenaShop(); }};
     economy::GemBalance gemBalance{context, background};
     shell::UnderlinedTabs tabs;
@@ -71,7 +72,7 @@ private:
     shell::Portrait skinFigure{background, "arenaSkinFigure"};
     shell::SkinParts skinParts{background};
     shell::Button skinInfoButton{background, "arenaSkinInfoButton", [this] { OpenSkinInfo(); }};
-    shell::Panel infoScreen{background, "arenaSkinInfo"};
+    shell::Window infoScreen{background, "arenaSkinInfo"};
     shell::Label infoTitle{infoScreen, "arenaSkinTitle"};
     shell::Rows<shell::Label> infoTexts{infoScreen, "arenaSkinBonuses"};
     shell::Button infoCloseButton{infoScreen, "arenaSkinInfoClose", [this] { CloseSkinInfo(); }};

@@ -8,6 +8,7 @@
 #include "online/LoadingCover.h"
 #include "online/username/UsernameScreen.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 #include "world/hero/Gear.h"
 
 namespace online
@@ -43,14 +44,13 @@ net::FighterBody GatherFighter(const state::StatsManager& stats)
 
 void ListStatistics(shell::Rows<shell::Label>& rows, const net::FighterBody& fighter)
 {
-    using engine::FormatFixed;
     using engine::GetNumberFormat;
     const std::array<std::pair<const char*, std::string>, 6> lines{{
         {"icons/damage", "Pvp damage: " + GetNumberFormat(fighter.damage)},
         {"icons/health", "Health: " + GetNumberFormat(fighter.health)},
         {"icons/armor", "Armor: " + GetNumberFormat(fighter.armor)},
-        {"icons/crit-chance", "Crit chance: %" + FormatFixed(fighter.crit_chance * 100)},
-        {"icons/crit-damage", "Crit damage: %" + FormatFixed(fighter.crit_damage * 100)},
+        {"icons/crit-chance", "Crit chance: " + shell::PercentText(fighter.crit_chance)},
+        {"icons/crit-damage", "Crit damage: " + shell::PercentText(fighter.crit_damage)},
         {"icons/armor-pen", "Armor pen: " + GetNumberFormat(fighter.armor_pen)},
     }};
     rows.Resize(lines.size());
@@ -75,7 +75,7 @@ void LogUpload(int status, const std::string& /*reply*/)
 ArenaUI::ArenaUI(shell::Context& context, shell::Widget& building, UsernameScreen& usernameScreen, ArenaShop& arenaShop)
     : context(context), usernameScreen(usernameScreen), arenaShop(arenaShop), timer(uploadInterval - firstUploadDelay),
       arenaButton(building, "arenaButton", [this] { OpenArenaUIRequest(); }),
-      background(context.root, "arenaLobby", shell::Initially::Hidden), owner(context.loop)
+      background(context.root, "arenaLobby", context.sound), owner(context.loop)
 {
     arenaEnterLockedObject.SetText(fmt::format("<sprite=0> Unlocks at level {}", requiredLevel));
     owner.Listen(context.stats.onTierUpdated, [this] { UpdateArenaStats(); });
@@ -131,29 +131,26 @@ bool ArenaUI::AdoptStanding(int status, const std::string& reply)
 
 void ArenaUI::OpenArenaUI()
 {
-    context.sound.PlayScreenPopUpSound();
     arenaEnterUI.Hide();
     arenaRealUI.Show();
     arenaShop.CheckNotifications();
     UpdateTexts();
-    background.Show();
+    background.PopUp();
 }
 
 void ArenaUI::OpenArenaLocked()
 {
     const bool isLocked = context.stats.GetLevel() < requiredLevel;
-    context.sound.PlayScreenPopUpSound();
     arenaEnterLockedObject.Show(isLocked);
-    registerButton.SetColor(isLocked ? ButtonColor::LightGrey : ButtonColor::Green);
+    registerButton.SetOffered(!isLocked, ButtonColor::Green);
     arenaEnterUI.Show();
     arenaRealUI.Hide();
-    background.Show();
+    background.PopUp();
 }
 
 void ArenaUI::CloseArenaUI()
 {
-    context.sound.PlayButtonSound();
-    background.Hide();
+    background.Close();
 }
 
 void ArenaUI::UpdateTexts()
@@ -163,18 +160,13 @@ void ArenaUI::UpdateTexts()
     const net::ArenaUIStats& standing = arenaUIOpenStats->openUi;
     hero.SetFigure(world::heroSkeleton, world::Gear::OfPlayer(context.stats).Skins());
     usernameText.SetText(engine::PlainText(context.stats.GetUsername()));
-    scoreText.SetText(fmt::format("<sprite=0>{}", standing.total_points));
+    scoreText.SetText(shell::CountText(standing.total_points));
     winsText.SetText(fmt::format("Wins: {}", standing.total_wins));
     lossesText.SetText(fmt::format("Losses: {}", standing.total_losses));
     ticketsText.SetText(fmt::format("Tickets: {}", GetTickets()));
     seasonText.SetText(fmt::format("Season: {}", standing.season));
     ListStatistics(statistics, GatherFighter(context.stats));
-    findOpponentButton.SetColor(FindOpponentColor());
-}
-
-ButtonColor ArenaUI::FindOpponentColor() const
-{
-    return GetTickets() > 0 ? ButtonColor::Green : ButtonColor::LightGrey;
+    findOpponentButton.SetOffered(GetTickets() > 0, ButtonColor::Green);
 }
 
 void ArenaUI::InsertArenaUser()
@@ -220,8 +212,7 @@ void ArenaUI::OnOpponentReply(int status, const std::string& reply)
     else if (net::IsRefusal(status))
     {
         const auto refusal = net::ReadReply<net::ResponseData>(reply);
-        const bool hasReason = refusal && !refusal->message.empty();
-        context.ui.OpenPopUp(hasReason ? engine::PlainText(refusal->message) : cannotConnectText);
+        context.ui.OpenPopUp(refusal ? engine::PlainText(refusal->message) : shell::cannotConnectText);
     }
 }
 

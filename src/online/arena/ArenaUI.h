@@ -4,6 +4,7 @@
 #include "online/arena/ArenaHistory.h"
 #include "online/arena/ArenaInfo.h"
 #include "online/arena/ArenaShop.h"
+#include "shell/widgets/Window.h"
 
 namespace online
 {
@@ -28,7 +29,6 @@ public:
 
     int GetTickets() const { return arenaUIOpenStats ? arenaUIOpenStats->arenaInfoStats.tickets : 0; }
     int GetTrophies() const { return arenaUIOpenStats ? arenaUIOpenStats->openUi.total_points : 0; }
-    shell::ButtonColor FindOpponentColor() const;
 
     void ReduceTicketsByOne() { IncreaseTicketsByAmount(-1); }
     void IncreaseTicketsByAmount(int amount);
@@ -60,7 +60,7 @@ private:
     float timer;
 
     shell::Button arenaButton;
-    shell::Panel background;
+    shell::Window background;
     shell::Button closeButton{background, "arenaClose", [this] { CloseArenaUI(); }};
 
     shell::Panel arenaEnterUI{background, "arenaRegistration"};

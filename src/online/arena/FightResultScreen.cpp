@@ -3,6 +3,7 @@
 #include "engine/text/Markup.h"
 #include "online/arena/ArenaUI.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 #include "world/hero/Gear.h"
 
 #include <fmt/core.h>
@@ -35,9 +36,9 @@ void FightResultScreen::Open(bool isWinner, std::string_view opponentName, const
     victory.Show(isWinner);
     hero.SetFigure(world::heroSkeleton, ownGear.Skins());
     resultText.SetText(ResultText(isWinner, engine::PlainText(opponentName)));
-    trophiesText.SetText(fmt::format("<sprite=0>{}", arenaUI.GetTrophies()));
-    ticketsText.SetText(fmt::format("<sprite=0>{}", arenaUI.GetTickets()));
-    findOpponentButton.SetColor(arenaUI.FindOpponentColor());
+    trophiesText.SetText(shell::CountText(arenaUI.GetTrophies()));
+    ticketsText.SetText(shell::CountText(arenaUI.GetTickets()));
+    findOpponentButton.SetOffered(arenaUI.GetTickets() > 0, shell::ButtonColor::Green);
     Show();
 }
 }

@@ -7,6 +7,7 @@
 #include "online/LoadingCover.h"
 #include "shell/Context.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/widgets/Texts.h"
 
 namespace online
 {
@@ -52,7 +53,7 @@ RewardInbox::RewardInbox(shell::Context& context, shell::AnalyticsManager& analy
     : context(context), analytics(analytics), playerInventory(playerInventory), rewardGrant(rewardGrant),
       inboxButton(
           context.ui.leftButtons, "inboxButton", [this] { RequestRewards(); }, shell::ButtonColor::DarkBlue),
-      background(context.root, "inbox", shell::Initially::Hidden), owner(context.loop)
+      background(context.root, "inbox", context.sound), owner(context.loop)
 {
     inboxButton.SetIcon("icons/mail");
     owner.On(engine::Phase::Update, [this](float frameTime) { Update(frameTime); });
@@ -81,8 +82,7 @@ void RewardInbox::RequestRewards()
 
 void RewardInbox::CloseUI()
 {
-    context.sound.PlayButtonSound();
-    background.Hide();
+    background.Close();
 }
 
 void RewardInbox::Update(float frameTime)
@@ -122,9 +122,8 @@ void RewardInbox::OnRewardsRequestedCallback(int responseCode, const std::string
 
 void RewardInbox::OpenPanel()
 {
-    context.sound.PlayScreenPopUpSound();
     InstantiateUI();
-    background.Show();
+    background.PopUp();
 }
 
 void RewardInbox::InstantiateUI()
@@ -150,7 +149,7 @@ void RewardInbox::RemoveMessage(const net::MyReward& gift)
 {
     if (shell::GetRewardSkin(RewardOf(gift).type) && playerInventory.CountEmptySlots(state::ItemType::Skin) == 0)
     {
-        context.ui.OpenPopUp("Inventory is full!");
+        context.ui.OpenPopUp(shell::inventoryFullText);
         return;
     }
     context.ui.OpenLoading(true);

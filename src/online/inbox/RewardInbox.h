@@ -3,6 +3,7 @@
 #include "engine/core/Owner.h"
 #include "net/Replies.h"
 #include "shell/rewards/SkinParts.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -69,7 +70,7 @@ private:
 
     shell::Button inboxButton;
     shell::Panel notificationObject{inboxButton, "inboxDot", shell::Initially::Hidden};
-    shell::Panel background;
+    shell::Window background;
     shell::Rows<MessageTab> messages{background, "gifts"};
     shell::Panel nomessageObject{background, "noGifts"};
     shell::Button closeButton{background, "inboxClose", [this] { CloseUI(); }};

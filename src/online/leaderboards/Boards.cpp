@@ -1,6 +1,7 @@
 #include "online/leaderboards/Boards.h"
 
 #include "engine/text/FormatNumber.h"
+#include "shell/widgets/Texts.h"
 
 #include <algorithm>
 
@@ -31,11 +32,6 @@ std::string WholeNumber(double score)
     return engine::FormatFixed(score);
 }
 
-std::string Trophies(double score)
-{
-    return "<sprite=0>" + WholeNumber(score);
-}
-
 constexpr std::array weeklySkins{skin2, skin1, skin1};
 constexpr std::array dailySkins{skin1};
 constexpr std::array arenaSkins{skin4, skin2, skin2, skin1, skin1, skin1, skin1, skin1, skin1, skin1};
@@ -54,7 +50,8 @@ constexpr std::array<Board, boardCount> boards{{
     {LeaderboardType::soloboss, "Solo Boss", "icons/board-soloboss", "Total Damage", GetNumberFormat,
      ScoreSource::Immediate, &weekly},
     {LeaderboardType::daily, "Daily", "icons/board-daily", "Score", GetNumberFormat, ScoreSource::DailyPoints, &daily},
-    {LeaderboardType::arena, "Arena", "icons/board-arena", "Trophies", Trophies, ScoreSource::Immediate, &season},
+    {LeaderboardType::arena, "Arena", "icons/board-arena", "Trophies", shell::CountText, ScoreSource::Immediate,
+     &season},
 }};
 }
 

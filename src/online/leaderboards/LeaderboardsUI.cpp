@@ -8,6 +8,7 @@
 #include "online/username/UsernameScreen.h"
 #include "shell/Context.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/widgets/Texts.h"
 
 namespace online
 {
@@ -17,7 +18,6 @@ using net::LeaderboardType;
 
 constexpr float cacheSeconds = 180;
 constexpr int noRank = 0;
-constexpr const char* inlineIcon = "<sprite=0>";
 
 std::vector<shell::Tabs::Tab> BoardTabs()
 {
@@ -39,7 +39,7 @@ void LeaderboardsUI::LeaderboardTab::SetRank(int rank)
 
 void LeaderboardsUI::LeaderboardTab::SetEntry(const Board& board, std::string_view username, double score)
 {
-    usernameText.SetText(inlineIcon + engine::PlainText(username));
+    usernameText.SetText(shell::WithIcon(engine::PlainText(username)));
     scoreText.SetText(board.scoreText(score));
 }
 
@@ -48,7 +48,7 @@ LeaderboardsUI::LeaderboardsUI(shell::Context& context, shell::AnalyticsManager&
     : context(context), analytics(analytics), usernameScreen(usernameScreen), requestTimers(requestTimers),
       leaderboardButton(
           context.ui.leftButtons, "leaderboardsButton", [this] { OpenLeaderboardUI(); }, shell::ButtonColor::DarkBlue),
-      background(context.root, "leaderboards", shell::Initially::Hidden), rankRewards(context.root, context.sound),
+      background(context.root, "leaderboards", context.sound), rankRewards(context.root, context.sound),
       tabs(background, "boardTabs", BoardTabs(), shell::ButtonColor::LightBlue,
            [this](int screen) { OnTabTapped(screen); }),
       owner(context.loop)
@@ -79,9 +79,8 @@ void LeaderboardsUI::OpenLeaderboardUI()
     }
     else if (screens.at(level).isFresh)
     {
-        background.Show();
+        background.PopUp();
         OpenScreen(level);
-        context.sound.PlayScreenPopUpSound();
     }
     else
     {
@@ -91,8 +90,7 @@ void LeaderboardsUI::OpenLeaderboardUI()
 
 void LeaderboardsUI::CloseUI()
 {
-    background.Hide();
-    context.sound.PlayButtonSound();
+    background.Close();
 }
 
 void LeaderboardsUI::CanGetNewData()
@@ -182,8 +180,8 @@ void LeaderboardsUI::InstantiateLeaderboard(const Board& board, const net::Leade
     }
     else
     {
-        ownRow.usernameText.SetText(inlineIcon);
-        ownRow.scoreText.SetText(inlineIcon);
+        ownRow.usernameText.SetText(shell::WithIcon(""));
+        ownRow.scoreText.SetText(shell::WithIcon(""));
     }
 
     rows.Resize(rankedPlayers);

@@ -3,6 +3,7 @@
 #include "engine/core/Owner.h"
 #include "online/leaderboards/Boards.h"
 #include "online/leaderboards/RankRewards.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -80,7 +81,7 @@ private:
     float simpleTimer = 0;
 
     shell::Button leaderboardButton;
-    shell::Panel background;
+    shell::Window background;
     RankRewards rankRewards;
     shell::Tabs tabs;
     shell::Picture boardPicture{background, "boardPicture"};

@@ -27,7 +27,7 @@ std::vector<shell::Tabs::Tab> RewardTabs()
 }
 
 RankRewards::RankRewards(shell::Widget& root, shell::SoundManager& sound)
-    : sound(sound), rewardsInfoBackground(root, "rankRewards", shell::Initially::Hidden),
+    : sound(sound), rewardsInfoBackground(root, "rankRewards", sound),
       tabs(rewardsInfoBackground, "prizeTabs", RewardTabs(), [this](int screen) { OpenRewardsScreen(screen); })
 {
 }
@@ -35,14 +35,12 @@ RankRewards::RankRewards(shell::Widget& root, shell::SoundManager& sound)
 void RankRewards::OpenRewardsUI()
 {
     OpenRewardsScreen(0);
-    rewardsInfoBackground.Show();
-    sound.PlayScreenPopUpSound();
+    rewardsInfoBackground.PopUp();
 }
 
 void RankRewards::CloseRewardsUI()
 {
-    sound.PlayButtonSound();
-    rewardsInfoBackground.Hide();
+    rewardsInfoBackground.Close();
 }
 
 void RankRewards::OpenRewardsScreen(int screen)

@@ -2,6 +2,7 @@
 
 #include "shell/rewards/SkinParts.h"
 #include "shell/widgets/UnderlinedTabs.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -38,7 +39,7 @@ private:
 
     shell::SoundManager& sound;
 
-    shell::Panel rewardsInfoBackground;
+    shell::Window rewardsInfoBackground;
     shell::UnderlinedTabs tabs;
     shell::Rows<RewardsTab> rows{rewardsInfoBackground, "prizes"};
     shell::Button closeButton{rewardsInfoBackground, "rankRewardsClose", [this] { CloseRewardsUI(); }};

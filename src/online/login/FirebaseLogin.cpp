@@ -53,8 +53,7 @@ void FirebaseLogin::Start()
 
 void FirebaseLogin::CheckVersion()
 {
-    screen.tryAgainForVersionButton.Hide();
-    screen.updateGameButton.Hide();
+    screen.DeactivateButtonsOnClicked();
     screen.OpenLoadingObject(true);
     watchdog = owner.Start(CountTimer());
     screen.InfoMessage("Checking game version...");
@@ -83,7 +82,7 @@ void FirebaseLogin::OnVersionCheckedCallback(int responseCode, const std::string
     const auto version = net::ReadReply<net::VersionRoot>(response);
     if (!net::IsSuccess(responseCode) || !version)
         OnVersionCheckedEvent.Raise(VersionOutcome::FetchFailed);
-    else if (version->data->version_game > gameVersion)
+    else if (version->data->version_game > GAMEVERSION)
         OnVersionCheckedEvent.Raise(VersionOutcome::UpdateRequired);
     else
     {
@@ -157,15 +156,17 @@ void FirebaseLogin::SignInAnonymouslyAsync()
 void FirebaseLogin::SignInWithPlayGames()
 {
     screen.OpenLoadingObject(true);
-    const auto signIn = [this](const std::optional<std::string>& authCode)
-    {
-        const auto done = owner.Guard(std::bind_front(&FirebaseLogin::OnSignedIn, this, "SignInWithCredentialAsync"));
-        if (authCode)
-            auth.SignInWithCredential(*authCode, done);
-        else
-            OnSignedIn("The platform sign-in", {Outcome::Failed, "no access code"});
-    };
-    platform.RequestAccessCode(GamePlatform::Prompt::Automatic, owner.Guard(signIn));
+    platform.RequestAccessCode(GamePlatform::Prompt::Automatic,
+                               owner.Guard(std::bind_front(&FirebaseLogin::SignInWithFirebasePlayGames, this)));
+}
+
+void FirebaseLogin::SignInWithFirebasePlayGames(const std::optional<std::string>& authCode)
+{
+    const auto done = owner.Guard(std::bind_front(&FirebaseLogin::OnSignedIn, this, "SignInWithCredentialAsync"));
+    if (authCode)
+        auth.SignInWithCredential(*authCode, done);
+    else
+        OnSignedIn("The platform sign-in", {Outcome::Failed, "no access code"});
 }
 
 // Success goes on through the state change.
@@ -183,17 +184,19 @@ void FirebaseLogin::OnSignedIn(std::string_view operation, const AuthResult& res
 
 void FirebaseLogin::LinkAccountWithPlayGames()
 {
-    const auto link = [this](const std::optional<std::string>& authCode)
-    {
-        const auto done = owner.Guard(std::bind_front(&FirebaseLogin::OnLinked, this));
-        if (authCode && auth.CurrentUser())
-            auth.LinkWithCredential(*authCode, done);
-        else if (authCode && settings.IsLocal()) // The test player has no user yet, and keeps his id with any.
-            auth.SignInWithCredential(*authCode, done);
-        else
-            OnGooglePlayLinkedEvent.Raise(false, "Unknown Error");
-    };
-    platform.RequestAccessCode(GamePlatform::Prompt::Manual, owner.Guard(link));
+    platform.RequestAccessCode(GamePlatform::Prompt::Manual,
+                               owner.Guard(std::bind_front(&FirebaseLogin::LinkAccountToGooglePlay, this)));
+}
+
+void FirebaseLogin::LinkAccountToGooglePlay(const std::optional<std::string>& authCode)
+{
+    const auto done = owner.Guard(std::bind_front(&FirebaseLogin::OnLinked, this));
+    if (authCode && auth.CurrentUser())
+        auth.LinkWithCredential(*authCode, done);
+    else if (authCode && settings.IsLocal()) // The test player has no user yet, and keeps his id with any.
+        auth.SignInWithCredential(*authCode, done);
+    else
+        OnGooglePlayLinkedEvent.Raise(false, "Unknown Error");
 }
 
 void FirebaseLogin::OnLinked(const AuthResult& result)

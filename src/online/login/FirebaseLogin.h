@@ -27,7 +27,7 @@ enum class VersionOutcome
 class FirebaseLogin
 {
 public:
-    static constexpr int gameVersion = 6;
+    static constexpr int GAMEVERSION = 6;
 
     FirebaseLogin(engine::Loop& loop, const net::API& api, AuthService& auth, GamePlatform& platform,
                   LoginScreen& screen, LoginSettings settings);
@@ -63,7 +63,9 @@ private:
     void InitializeFirebase();
     void AuthStateChanged();
     void CheckIfLoggedIn();
+    void SignInWithFirebasePlayGames(const std::optional<std::string>& authCode);
     void OnSignedIn(std::string_view operation, const AuthResult& result);
+    void LinkAccountToGooglePlay(const std::optional<std::string>& authCode);
     void OnLinked(const AuthResult& result);
 
     const net::API& api;

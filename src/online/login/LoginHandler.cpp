@@ -5,6 +5,7 @@
 #include "net/API.h"
 #include "net/CurrentTime.h"
 #include "online/login/LoginScreen.h"
+#include "shell/widgets/Texts.h"
 #include "state/record/Defaults.h"
 #include "state/record/Document.h"
 #include "state/record/Soundness.h"
@@ -13,6 +14,7 @@
 namespace online
 {
 using engine::LogError;
+using shell::serverFailureText;
 using state::Stats;
 
 namespace
@@ -20,7 +22,6 @@ namespace
 constexpr int forbidden = 403;
 constexpr int notFound = 404;
 constexpr const char* platformName = "Android";
-constexpr const char* serverFailureText = "Internal server error. Please try again later.";
 
 std::optional<Stats> ReadServerCopy(const net::LoginData& data)
 {
@@ -28,8 +29,6 @@ std::optional<Stats> ReadServerCopy(const net::LoginData& data)
     {
         Stats copy = state::FromDocument(data.jsonData.text);
         state::RequireAdoptable(copy);
-        // The copy stored at registration carries the player id here, and would pass for another player's ever after.
-        copy.uid = data.uid;
         return copy;
     }
     catch (const state::UnreadableRecord& error)
@@ -44,8 +43,8 @@ LoginHandler::LoginHandler(LoginScreen& screen, Services services)
     : screen(screen), services(std::move(services)), loginSoundManager(this->services.audio), owner(this->services.loop)
 {
     loginSoundManager->PlayBackgroundSound();
-    for (auto* button : {&screen.tryAgainForLoginButton, &screen.tryAgainForVersionButton, &screen.updateGameButton})
-        button->Hide();
+    screen.tryAgainForLoginButton.Hide();
+    screen.DeactivateButtonsOnClicked();
     BindButtons();
     owner.Listen(this->services.signIn.OnVersionCheckedEvent,
                  std::bind_front(&LoginHandler::OnVersionCheckedEvent, this));
@@ -228,7 +227,11 @@ void LoginHandler::StartAfresh(const net::LoginData& data)
 
 void LoginHandler::Reconcile(const net::LoginData& data)
 {
-    const std::optional<Stats> serverCopy = ReadServerCopy(data);
+    std::optional<Stats> serverCopy = ReadServerCopy(data);
+    // The copy stored at registration carries the player id, and would pass for another player's ever after. It was
+    // never played, and the device's clock stamped it, so it is not newer than a local file whatever its stamp says.
+    const bool wasPlayed = serverCopy && std::exchange(serverCopy->uid, data.uid) == data.uid;
+
     std::optional<Stats> local;
     bool isLocalDamaged = false;
     try
@@ -242,7 +245,7 @@ void LoginHandler::Reconcile(const net::LoginData& data)
     }
 
     if (local && local->uid == data.uid)
-        Adopt(serverCopy && serverCopy->gameLastClosedTime > local->gameLastClosedTime ? *serverCopy : *local);
+        Adopt(wasPlayed && serverCopy->gameLastClosedTime > local->gameLastClosedTime ? *serverCopy : *local);
     else if (!serverCopy)
         OfferRetry(serverFailureText);
     else if (local)

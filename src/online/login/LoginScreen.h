@@ -18,6 +18,12 @@ struct LoginScreen : shell::Panel
     void InfoMessage(std::string text) { infoMessage.SetText(std::move(text)); }
     void OpenLoadingObject(bool isOpen) { loadingCover.Show(isOpen); }
 
+    void DeactivateButtonsOnClicked()
+    {
+        tryAgainForVersionButton.Hide();
+        updateGameButton.Hide();
+    }
+
     Panel loadingCover{*this, "loginLoading"};
     Label infoMessage{*this, "infoMessage"};
     Button tryAgainForLoginButton{*this, "tryAgainForLoginButton"};

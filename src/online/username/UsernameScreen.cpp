@@ -2,6 +2,7 @@
 
 #include "net/API.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 
 #include <QString>
 
@@ -24,8 +25,7 @@ bool IsBlank(const std::string& text)
 }
 
 UsernameScreen::UsernameScreen(shell::Context& context)
-    : context(context), usernameChooseBackground(context.root, "usernameDialog", shell::Initially::Hidden),
-      owner(context.loop)
+    : context(context), usernameChooseBackground(context.root, "usernameDialog", context.sound), owner(context.loop)
 {
     usernameField.onTyped.Subscribe([this]
                                     { usernameField.SetText(FirstCharacters(usernameField.Text(), maxNameLength)); });
@@ -33,16 +33,14 @@ UsernameScreen::UsernameScreen(shell::Context& context)
 
 void UsernameScreen::OpenUsernameChooseBackground()
 {
-    context.sound.PlayScreenPopUpSound();
-    usernameChooseBackground.Show();
+    usernameChooseBackground.PopUp();
     errorText.SetText("");
     usernameField.SetText("");
 }
 
 void UsernameScreen::CloseUsernameChooseBackground()
 {
-    context.sound.PlayButtonSound();
-    usernameChooseBackground.Hide();
+    usernameChooseBackground.Close();
 }
 
 void UsernameScreen::SendUsername()
@@ -76,7 +74,7 @@ void UsernameScreen::OnUsernameSentCallback(int responseCode, const std::string&
     context.ui.OpenLoading(false);
     if (net::IsServerFailure(responseCode))
     {
-        errorText.SetText("Internal server error. Please try again later.");
+        errorText.SetText(shell::serverFailureText);
     }
     else if (net::IsRefusal(responseCode))
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -31,7 +31,7 @@ private:
     /// The loading cover stops taps but not the Enter key, and a second request would cost the daily points twice.
     bool isSending = false;
 
-    shell::Panel usernameChooseBackground;
+    shell::Window usernameChooseBackground;
     shell::Input usernameField{usernameChooseBackground, "usernameField"};
     shell::Label errorText{usernameChooseBackground, "usernameError"};
     shell::Button sendButton{usernameChooseBackground, "usernameSend", [this] { SendUsername(); },

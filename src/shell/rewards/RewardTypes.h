@@ -52,6 +52,9 @@ enum class RewardTypes
     armorpenenhancement = 32,
 };
 
+/// How long a boost runs, whether bought or granted, and whatever the amount of its reward says.
+inline constexpr float boostSeconds = 1800;
+
 struct Reward
 {
     RewardTypes type{};

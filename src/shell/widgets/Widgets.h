@@ -71,6 +71,8 @@ public:
     void OnTap(Action next) { action = std::move(next); }
 
     void SetColor(ButtonColor color) { Set(state.color, color); }
+    /// Light grey while the player cannot have what it offers. It still takes taps.
+    void SetOffered(bool isOffered, ButtonColor color) { SetColor(isOffered ? color : ButtonColor::LightGrey); }
     void SetEnabled(bool isEnabled) { Set(state.isEnabled, isEnabled); }
 
     /// Marks the chosen tab or cell.

@@ -41,4 +41,9 @@ std::string_view GetBonusIcon(ItemType type)
 {
     return DrawingsOf(type).bonus;
 }
+
+std::string GetStoneIcon(Stone stone)
+{
+    return fmt::format("icons/stone-{}", Index(stone));
+}
 }

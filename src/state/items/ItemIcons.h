@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-/// The names of the drawings that stand for items.
+/// The names of the drawings that stand for items and stones.
 namespace state
 {
 /// `number` is an `itemId`: "gear/sword-3", "gear/skin-1".
@@ -14,4 +14,6 @@ std::string GetItemIcon(const Item& item);
 
 /// The icon of what the kind's main bonus raises.
 std::string_view GetBonusIcon(ItemType type);
+
+std::string GetStoneIcon(Stone stone);
 }

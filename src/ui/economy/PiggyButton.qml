@@ -7,6 +7,7 @@ HudButton {
 
     implicitWidth: 112
     icon: "icons/piggy"
+    iconTint: widget && widget.selected ? "#9900FF00" : "transparent"
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -6,6 +6,7 @@ Pressable {
     id: root
 
     property string icon: widget ? widget.icon : ""
+    property alias iconTint: picture.tint
     property string caption: widget ? widget.text : ""
     property int hue: widget ? widget.color : Theme.LightBlue
 
@@ -14,6 +15,7 @@ Pressable {
         hue: root.hue
     }
     Picture {
+        id: picture
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.caption ? -8 : -4
         size: 62

@@ -2,6 +2,7 @@
 
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "state/items/ItemIcons.h"
 #include "world/Modes.h"
 #include "world/maps/MapsUI.h"
 
@@ -13,10 +14,6 @@ using engine::FormatFixed;
 using engine::GetNumberFormat;
 using shell::ButtonColor;
 
-std::string IconOf(state::Stone stone)
-{
-    return "icons/stone-" + std::to_string(engine::Index(stone));
-}
 }
 
 Dungeons::Dungeons(shell::Context& context, Modes& modes, MapsUI& mapsUI)
@@ -81,9 +78,9 @@ void Dungeons::CompleteDungeon(const DungeonReward& reward)
         {"icons/coin", GetNumberFormat(reward.coins)},
         {"icons/exp", GetNumberFormat(reward.exp)},
         {"icons/gem", FormatFixed(reward.gems)},
-        {IconOf(state::Stone::Egg), FormatFixed(reward.eggs)},
-        {IconOf(reward.potionStone), FormatFixed(reward.potionStones)},
-        {IconOf(reward.chest), FormatFixed(GetDungeonChestCount(context.stats))}};
+        {GetStoneIcon(state::Stone::Egg), FormatFixed(reward.eggs)},
+        {GetStoneIcon(reward.potionStone), FormatFixed(reward.potionStones)},
+        {GetStoneIcon(reward.chest), FormatFixed(GetDungeonChestCount(context.stats))}};
     completedTexts.Resize(std::size(prizes));
     for (std::size_t i = 0; i < std::size(prizes); ++i)
     {
@@ -100,7 +97,7 @@ void Dungeons::CompleteDungeon(const DungeonReward& reward)
 void Dungeons::CheckEnterButtons()
 {
     const state::Stone key = dungeonTables.at(completedDungeon).key;
-    enterAgainButton.SetIcon(IconOf(key));
+    enterAgainButton.SetIcon(GetStoneIcon(key));
     enterAgainButton.SetText("<sprite=0>1");
     enterAgainButton.SetColor(context.stats.GetStone(key) >= 1 ? ButtonColor::Green : ButtonColor::LightGrey);
 }

@@ -1,6 +1,7 @@
 #include "world/maps/DungeonList.h"
 
 #include "engine/text/FormatNumber.h"
+#include "state/items/ItemIcons.h"
 #include "world/dungeons/DungeonRewards.h"
 #include "world/enemies/EnemyCatalogue.h"
 #include "world/enemies/EnemyModifiers.h"
@@ -19,7 +20,7 @@ DungeonList::DungeonList(shell::Context& context, shell::Widget& page, const Ene
     for (int i = 0; i < rows.Count(); ++i)
     {
         Row& row = rows[i];
-        const std::string key = fmt::format("icons/stone-{}", engine::Index(dungeonTables[i].key));
+        const std::string key = GetStoneIcon(dungeonTables[i].key);
         row.name.SetText(std::string(dungeonTables[i].name));
         row.boss.SetFigure(catalogue.dungeonBosses[i].look.skeleton);
         row.bossHp.SetIcon("icons/health");
