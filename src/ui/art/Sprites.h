@@ -21,6 +21,6 @@ struct Sprite
 
 using Sprites = std::vector<Sprite>;
 
-/// Paints a frame without a window.
+/// Paints a frame in software.
 void Paint(QPainter& painter, const Sprites& sprites);
 }

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "ui/window/ArtWindow.h"
 
+#include <QPainter>
 #include <QSGImageNode>
+#include <QSGRenderNode>
 #include <QSGTexture>
 
 namespace ui
@@ -50,9 +52,14 @@ public:
                 appendChildNode(chain.transform);
             }
         }
-        // A picture that is out of sight for a moment, such as a blink, keeps its texture.
-        const std::uint64_t patience = sprites.size() > 1 ? 120 : 0;
-        std::erase_if(textures, [&](const auto& entry) { return frame - entry.second.lastFrame > patience; });
+        // A small picture that is out of sight for a moment, such as a blink, keeps its texture.
+        std::erase_if(textures,
+                      [&](const auto& entry)
+                      {
+                          const QSize size = entry.second.texture->textureSize();
+                          const bool isKept = sprites.size() > 1 && std::max(size.width(), size.height()) < 512;
+                          return frame - entry.second.lastFrame > (isKept ? 120 : 0);
+                      });
     }
 
 private:
@@ -89,6 +96,48 @@ private:
     std::unordered_map<qint64, Texture> textures;
     std::uint64_t frame = 0;
 };
+
+/// The software renderer spends more on keeping track of a node than on painting a small one, so there a crowd of
+/// sprites that all move in every frame is one node.
+class CrowdNode : public QSGRenderNode
+{
+public:
+    explicit CrowdNode(QQuickWindow& window) : window(window) {}
+
+    void Show(Sprites next, const QRectF& itemBox)
+    {
+        sprites = std::move(next);
+        box = itemBox;
+        markDirty(DirtyMaterial);
+    }
+
+private:
+    void render(const RenderState* state) override
+    {
+        auto& painter = *static_cast<QPainter*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
+        if (const QRegion* const clip = state->clipRegion(); clip != nullptr && !clip->isEmpty())
+            painter.setClipRegion(*clip);
+        painter.setTransform(matrix()->toTransform());
+        painter.setOpacity(inheritedOpacity());
+        Paint(painter, sprites);
+    }
+
+    RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
+    QRectF rect() const override { return box; }
+
+    QQuickWindow& window;
+    Sprites sprites;
+    QRectF box;
+};
+
+template <class Node, class... Args>
+Node& Reuse(std::unique_ptr<QSGNode>& node, Args&... args)
+{
+    if (!node)
+        node = std::make_unique<Node>(args...);
+    return static_cast<Node&>(*node);
+}
 }
 
 SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent)
@@ -112,14 +161,19 @@ void SpriteItem::geometryChange(const QRectF& next, const QRectF& previous)
 
 QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    std::unique_ptr<SpriteNodes> nodes(static_cast<SpriteNodes*>(oldNode));
+    std::unique_ptr<QSGNode> node(oldNode);
     auto* const artWindow = qobject_cast<ArtWindow*>(window());
     if (artWindow == nullptr || !isVisible() || size().isEmpty())
         return nullptr;
-    if (!nodes)
-        nodes = std::make_unique<SpriteNodes>();
-    engine::RunGuarded([&] { nodes->Show(Frame(*artWindow), *artWindow); });
-    return nodes.release();
+    engine::RunGuarded(
+        [&]
+        {
+            if (IsOpaqueCrowd() && artWindow->IsSoftware())
+                Reuse<CrowdNode>(node, *artWindow).Show(Frame(*artWindow), boundingRect());
+            else
+                Reuse<SpriteNodes>(node).Show(Frame(*artWindow), *artWindow);
+        });
+    return node.release();
 }
 
 void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data)

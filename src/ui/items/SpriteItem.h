@@ -23,6 +23,8 @@ public:
 protected:
     virtual Sprites Frame(ArtWindow& window) = 0;
     virtual void Attach(ArtWindow& /*window*/) {}
+    /// Whether the sprites are many, and together cover the whole item.
+    virtual bool IsOpaqueCrowd() const { return false; }
 
     /// An image made for this window's pixel ratio, in the middle of the item.
     Sprites Centred(const QImage& image, double pixelRatio) const;

@@ -2,15 +2,12 @@
 
 #include "ui/window/ArtWindow.h"
 
-#include <QSGRendererInterface>
-
 namespace ui
 {
 Sprites StageView::Frame(ArtWindow& window)
 {
     const double scale = height() / 720;
-    const bool isSoftware = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    Sprites sprites = painter->Frame(width() / scale, scale * window.effectiveDevicePixelRatio(), isSoftware);
+    Sprites sprites = painter->Frame(width() / scale, scale * window.effectiveDevicePixelRatio(), window.IsSoftware());
     for (Sprite& sprite : sprites)
         sprite.transform *= QTransform::fromScale(scale, scale);
     return sprites;

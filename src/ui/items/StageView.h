@@ -17,6 +17,7 @@ public:
 private:
     Sprites Frame(ArtWindow& window) override;
     void Attach(ArtWindow& window) override;
+    bool IsOpaqueCrowd() const override { return true; }
 
     std::optional<StagePainter> painter;
 };

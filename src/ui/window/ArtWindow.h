@@ -22,6 +22,8 @@ public:
     /// Pixels of the screen to each unit of the layout.
     double PixelRatio() const { return LayoutScale() * effectiveDevicePixelRatio(); }
 
+    bool IsSoftware() const { return rendererInterface()->graphicsApi() == QSGRendererInterface::Software; }
+
     engine::Stage& stage;
     Artwork artwork;
 
