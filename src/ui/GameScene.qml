@@ -96,7 +96,7 @@ Group {
     Item {
         anchors.fill: parent
 
-        LazyScreen { widget: root.at("loading"); layout: "LoadingCover" }
+        LazyScreen { widget: root.at("loading"); layout: "LoadingCover"; gradual: false }
         LazyScreen { widget: root.at("consent"); layout: "ConsentForm" }
         LazyScreen { widget: root.at("adCard"); layout: "AdCard" }
     }

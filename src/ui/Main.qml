@@ -19,7 +19,7 @@ Group {
         // Unlike any other screen, the login goes for good, together with its widgets.
         LazyScreen { widget: root.at("loginScene"); layout: "LoginScene"; active: shown }
         // Even a hidden item asks for a new frame when it changes, so the battery saver has the scene's items unloaded.
-        LazyScreen { widget: root.at("gameScene"); layout: "GameScene"; suspended: batterySaver.shown }
-        LazyScreen { id: batterySaver; widget: root.at("batterySaver"); layout: "BatterySaver" }
+        LazyScreen { widget: root.at("gameScene"); layout: "GameScene"; suspended: batterySaver.shown; gradual: false }
+        LazyScreen { id: batterySaver; widget: root.at("batterySaver"); layout: "BatterySaver"; gradual: false }
     }
 }

@@ -52,6 +52,8 @@ SteppedWindow::SteppedWindow(std::unique_ptr<ui::GameWindow> newWindow, PassTime
 {
     if (window->status() != QQuickView::Ready)
         throw Failure("The window's QML did not load.");
+    // What a command leads to must not depend on how fast this machine is.
+    window->spreadsWork = false;
     window->show();
     window->requestActivate();
     QCoreApplication::processEvents();

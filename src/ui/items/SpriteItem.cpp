@@ -165,6 +165,11 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* const artWindow = qobject_cast<ArtWindow*>(window());
     if (artWindow == nullptr || !isVisible() || size().isEmpty())
         return nullptr;
+    if (!node && !IsOpaqueCrowd() && artWindow->IsFrameFull())
+    {
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+        return nullptr;
+    }
     engine::RunGuarded(
         [&]
         {

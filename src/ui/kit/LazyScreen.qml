@@ -10,13 +10,18 @@ Loader {
     required property string layout
     // Unloads the screen for the time being. Its widgets keep all that it shows.
     property bool suspended
+    // Off for what must be there in the very frame in which it is shown.
+    property bool gradual: true
+    readonly property ArtWindow window: Window.window as ArtWindow
     readonly property bool shown: widget.shown
 
     function open() {
         if (!shown || suspended)
             return
-        if (status === Loader.Null)
+        if (status === Loader.Null) {
+            asynchronous = gradual && window !== null && window.spreadsWork
             setSource(layout + ".qml", { widget: widget })
+        }
         let top = 0
         for (let i = 0; i < parent.children.length; ++i)
             top = Math.max(top, parent.children[i].z)
@@ -24,7 +29,7 @@ Loader {
     }
 
     anchors.fill: parent
-    visible: shown
+    visible: shown && status === Loader.Ready
     onShownChanged: open()
     onSuspendedChanged: suspended ? setSource("") : open()
     Component.onCompleted: open()

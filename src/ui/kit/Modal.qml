@@ -13,6 +13,9 @@ Group {
     property Widget close
     property real panelWidth: 1200
     property real panelHeight: 654
+    // From 0 to 1 as the panel pops in. Scaling a whole screen is too slow in software, so there it hops up instead.
+    property real arrival: 1
+    readonly property bool hops: GraphicsInfo.api === GraphicsInfo.Software
     readonly property real contentTop: title ? 50 : 30
     readonly property real contentMargin: 30
 
@@ -32,7 +35,8 @@ Group {
         id: panel
         parent: root
         x: Math.round((root.width - width) / 2)
-        y: Math.round((root.height - height) / 2) + 13
+        y: Math.round((root.height - height) / 2 + (root.hops ? 70 * (1 - root.arrival) : 0)) + 13
+        scale: root.hops ? 1 : 0.86 + 0.14 * root.arrival
         width: root.panelWidth
         height: root.panelHeight
 
@@ -93,6 +97,6 @@ Group {
         id: entrance
 
         NumberAnimation { target: shade; property: "opacity"; from: 0; to: 1; duration: 120 }
-        NumberAnimation { target: panel; property: "scale"; from: 0.86; to: 1; duration: 180; easing.type: Easing.OutBack }
+        NumberAnimation { target: root; property: "arrival"; from: 0; to: 1; duration: 180; easing.type: Easing.OutBack }
     }
 }

@@ -1,12 +1,29 @@
 #include "ui/window/ArtWindow.h"
 
+#include <QQmlEngine>
+
 namespace ui
 {
+namespace
+{
+constexpr int millisecondsForBuilding = 4;
+constexpr int millisecondsForPainting = 3;
+}
+
 ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library.content)
 {
     connect(this, &QWindow::widthChanged, this, &ArtWindow::scaleChanged);
     connect(this, &QWindow::heightChanged, this, &ArtWindow::scaleChanged);
     connect(this, &QWindow::screenChanged, this, &ArtWindow::scaleChanged);
+
+    engine()->setIncubationController(&incubation);
+    connect(this, &ArtWindow::advanced, this, [this] { incubation.incubateFor(millisecondsForBuilding); });
+    connect(this, &QQuickWindow::beforeSynchronizing, this, [this] { sinceFrameBegan.start(); });
+}
+
+bool ArtWindow::IsFrameFull() const
+{
+    return spreadsWork && sinceFrameBegan.elapsed() >= millisecondsForPainting;
 }
 
 double ArtWindow::LayoutScale() const

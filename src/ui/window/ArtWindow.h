@@ -3,6 +3,8 @@
 #include "engine/stage/Stage.h"
 #include "ui/art/FigurePainter.h"
 
+#include <QElapsedTimer>
+#include <QQmlIncubationController>
 #include <QQuickView>
 
 namespace ui
@@ -13,6 +15,8 @@ class ArtWindow : public QQuickView
     Q_OBJECT
     /// Screens are laid out on at least 1280x720 and scaled by this to fill the window.
     Q_PROPERTY(double layoutScale READ LayoutScale NOTIFY scaleChanged)
+    /// Whether a screen that opens is built and painted over several frames, so that none of them is slow.
+    Q_PROPERTY(bool spreadsWork MEMBER spreadsWork CONSTANT)
 
 public:
     explicit ArtWindow(engine::Stage& stage);
@@ -24,6 +28,10 @@ public:
 
     bool IsSoftware() const { return rendererInterface()->graphicsApi() == QSGRendererInterface::Software; }
 
+    /// Whether this frame has painted enough new pictures, so that the rest had better wait for the next.
+    bool IsFrameFull() const;
+
+    bool spreadsWork = true;
     engine::Stage& stage;
     Artwork artwork;
 
@@ -31,5 +39,9 @@ Q_SIGNALS:
     void scaleChanged();
     /// The game has run a frame.
     void advanced();
+
+private:
+    QQmlIncubationController incubation;
+    QElapsedTimer sinceFrameBegan;
 };
 }
