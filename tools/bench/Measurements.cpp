@@ -167,7 +167,7 @@ Reading Hitch()
         const double frame = Milliseconds(timer);
         const auto isShown = [&run](const char* name) { return run.game.core.root.Find(name)->IsVisible(); };
         if (!isShown("loading") && !isShown("mapLoading"))
-        { slowest = std::max(slowest, frame); if (frame > 12) { std::string n; for (auto* w : run.game.core.gameRoot.Children()) if (w->IsShown()) n += w->Name() + " "; fprintf(stderr, "SLOW %.0f %s\n", frame, n.c_str()); } }
+            slowest = std::max(slowest, frame);
         // The rest of a real frame, in which Qt's other threads get on with their work.
         QThread::usleep(static_cast<unsigned long>(std::max(oneFrame * 1000 - frame, 0.0) * 1000));
         run.http.WaitForReplies();

@@ -17,6 +17,14 @@ std::runtime_error Failure(const QString& message)
     return std::runtime_error(message.toStdString());
 }
 
+/// Whether a screen is being built over several frames.
+bool IsLoading(const QQuickItem& item)
+{
+    constexpr int loading = 2;
+    return (item.inherits("QQuickLoader") && item.property("status").toInt() == loading) ||
+           (item.isVisible() && std::ranges::any_of(item.childItems(), [](auto* child) { return IsLoading(*child); }));
+}
+
 std::optional<SeenItem> Topmost(const std::vector<SeenItem>& items, const QString& nameOrText, bool mustBeTappable)
 {
     for (const auto member : {&SeenItem::name, &SeenItem::text})
@@ -68,6 +76,8 @@ void SteppedWindow::Draw()
 
 std::vector<SeenItem> SteppedWindow::Look()
 {
+    while (IsLoading(*window->contentItem()))
+        pass(oneFrame);
     Draw();
     auto items = tools::Look(*window);
     onLooked.Raise();

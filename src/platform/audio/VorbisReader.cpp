@@ -13,6 +13,12 @@ namespace
 {
 constexpr std::size_t framesPerRead = 4096;
 
+std::int16_t ToSample(float value)
+{
+    return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * INT16_MAX));
+}
+}
+
 /// Bytes in memory behind the calls of a C file, which is how libvorbisfile reads.
 struct MemoryFile
 {
@@ -40,12 +46,6 @@ struct MemoryFile
 
     static long Tell(void* self) { return static_cast<long>(static_cast<MemoryFile*>(self)->position); }
 };
-
-std::int16_t ToSample(float value)
-{
-    return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * INT16_MAX));
-}
-}
 
 struct VorbisReader::File
 {
