@@ -2,6 +2,7 @@
 #include "state/items/ItemDatabase.h"
 #include "state/items/ItemIcons.h"
 #include "state/record/Document.h"
+#include "state/record/Soundness.h"
 #include "support/Paths.h"
 #include "support/StateFakes.h"
 
@@ -104,6 +105,24 @@ TEST_F(Hub, CountersSaturate)
                             stats.campaignQuestsList[0].questLevel, stats.campaignQuestsList[0].maxNumber}),
                 testing::Each(INT32_MAX));
     EXPECT_EQ(hub.GetCurrentLeaderboardPoints(), INT32_MIN);
+}
+
+TEST_F(Hub, NoLevelPassesWhatTheNextStartAccepts)
+{
+    hub.AddSoulToSoulsList({SoulId::Blessed, 1, 10});
+    for (int round = 0; round < 200; ++round)
+    {
+        hub.UpgradeSkill(hub.GetSkill(ActiveSkill::DebuffThem));
+        hub.UpgradeSkill(hub.GetSkill(PassiveSkill::Health));
+        hub.IncreasePotionLevel(PotionId::Exp);
+        hub.IncreaseBuildingStoneUpgradeLevel(BuildingUpgrade::Market);
+        hub.IncreaseCharacterTierLevel();
+        hub.UpgradeSoul(SoulId::Blessed);
+        hub.UpgradePet(PetId::Frostbite);
+        hub.AddExp(1e60, false);
+    }
+    EXPECT_EQ(hub.GetPotion(PotionId::Exp).level, 50);
+    EXPECT_NO_THROW(RequireAdoptable(stats));
 }
 
 TEST_F(Hub, EnhancementChargesAreWholeAndNeverNegative)

@@ -39,4 +39,15 @@ inline void Add(int& counter, int amount)
 {
     counter = engine::SaturatingAdd(counter, amount);
 }
+
+/// Leaves a level at its maximum alone and returns false: the next start would refuse a record with one beyond it.
+inline bool RaiseLevel(int& level, int maxLevel)
+{
+    if (level >= maxLevel)
+    {
+        return false;
+    }
+    ++level;
+    return true;
+}
 }

@@ -81,12 +81,16 @@ void StatsManager::UpgradeSkill(const Skill& skill)
     const auto index = static_cast<std::size_t>(skill.id);
     if (skill.skillType == SkillType::active)
     {
-        Add(stats.activeSkillsList.at(index).level, 1);
+        Skill& entry = stats.activeSkillsList.at(index);
+        RaiseLevel(entry.level, entry.maxLevel);
     }
     else if (skill.skillType == SkillType::passive)
     {
-        Add(stats.passiveSkillsList.at(index).level, 1);
-        onStatUpdated.Raise();
+        Skill& entry = stats.passiveSkillsList.at(index);
+        if (RaiseLevel(entry.level, entry.maxLevel))
+        {
+            onStatUpdated.Raise();
+        }
     }
 }
 
@@ -116,7 +120,9 @@ void StatsManager::DecreaseSkillCooldownOnEnemySlain()
 
 void StatsManager::IncreaseCharacterTierLevel()
 {
-    Add(stats.characterTierLevel, 1);
-    onTierUpdated.Raise();
+    if (RaiseLevel(stats.characterTierLevel, maxCharacterTier))
+    {
+        onTierUpdated.Raise();
+    }
 }
 }

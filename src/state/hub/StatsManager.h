@@ -18,9 +18,9 @@ namespace state
 {
 /// The hub: it owns the player's record, makes every change to it and announces those changes.
 ///
-/// It checks no price and no maximum; that is for its callers. A `Set` operation whose parameter is called `amount`
-/// *adds* it, so spending is a negative amount. Whole numbers saturate, and an amount that is not finite is refused
-/// with an error line and no event.
+/// It checks no price; that is for its callers. A `Set` operation whose parameter is called `amount` *adds* it, so
+/// spending is a negative amount. So that the record always stays one that the next start accepts, whole numbers
+/// saturate, levels stop at their maximum, and an amount that is not finite is refused with an error line and no event.
 ///
 /// References into the record hold until the next adoption or reset, and those to souls until the next soul is added.
 /// Each section below is implemented in the file that it names.

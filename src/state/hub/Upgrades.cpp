@@ -14,8 +14,11 @@ double StatsManager::GetBuildingStoneUpgradeBonus(BuildingUpgrade id) const
 
 void StatsManager::IncreaseBuildingStoneUpgradeLevel(BuildingUpgrade id)
 {
-    Add(stats.buildingStoneUpgrades.at(Index(id)).currentLevel, 1);
-    onBuildingUpgradeUpdated.Raise();
+    StoneBuilding& building = stats.buildingStoneUpgrades.at(Index(id));
+    if (RaiseLevel(building.currentLevel, building.maxLevel))
+    {
+        onBuildingUpgradeUpdated.Raise();
+    }
 }
 
 void StatsManager::UpgradePet(PetId id)
@@ -41,17 +44,17 @@ void StatsManager::AddPotionTimer(PotionId id, float amount)
 
 void StatsManager::IncreasePotionLevel(PotionId id)
 {
-    Add(GetPotion(id).level, 1);
+    Potion& potion = GetPotion(id);
+    RaiseLevel(potion.level, potion.maxLevel);
 }
 
 void StatsManager::UpgradeSoul(SoulId id)
 {
     const auto soul = std::ranges::find(stats.soulsList, id, &Soul::id);
-    if (soul == stats.soulsList.end() || soul->currentLevel >= soul->maxLevel)
+    if (soul == stats.soulsList.end() || !RaiseLevel(soul->currentLevel, soul->maxLevel))
     {
         return;
     }
-    ++soul->currentLevel;
     Add(soul->initialBonus1, soul->initialBonus1BaseAmount, "initialBonus1");
     Add(soul->initialBonus2, soul->initialBonus2BaseAmount, "initialBonus2");
 }
