@@ -11,6 +11,6 @@ void Banners::PlayBonusCollectedAnim(std::string text)
     if (bonusCollectedBackground.IsShown())
         return;
     bonusCollectedBackground.Show();
-    owner.After(1, [this] { bonusCollectedBackground.Hide(); });
+    owner.After(glowSeconds, [this] { bonusCollectedBackground.Hide(); });
 }
 }

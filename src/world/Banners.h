@@ -6,16 +6,20 @@
 
 namespace world
 {
+/// How long an announcement stays, and how long the glow behind it.
+inline constexpr float bannerSeconds = 2.5f;
+inline constexpr float glowSeconds = 1;
+
 /// The passing announcements above the fight: a slain boss, a collected map bonus, a caught bat.
 class Banners
 {
 public:
     explicit Banners(shell::Context& context);
 
-    /// Each text shows for 2.5 seconds, beside any that are still there.
+    /// Each text shows beside any that are still there.
     void Announce(std::string text) { bonusCollectedText.Post(std::move(text)); }
 
-    /// Announces with the pickup sound and a second's glow.
+    /// Announces with the pickup sound and the glow.
     void PlayBonusCollectedAnim(std::string text);
 
 private:

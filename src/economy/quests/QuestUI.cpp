@@ -1,5 +1,6 @@
 #include "economy/quests/QuestUI.h"
 
+#include "engine/text/Markup.h"
 #include "net/CurrentTime.h"
 #include "shell/Context.h"
 #include "shell/ads/MyRewardedAd.h"
@@ -25,25 +26,17 @@ constexpr int campaignTab = 0;
 constexpr float resetCheckSeconds = 60;
 constexpr float glowSeconds = 1;
 
-/// The pattern comes from the save, so it is never handed to a formatter.
-std::string Fill(std::string pattern, int number)
-{
-    constexpr std::string_view blank = "{0}";
-    for (auto at = pattern.find(blank); at != std::string::npos; at = pattern.find(blank, at))
-        pattern.replace(at, blank.size(), std::to_string(number));
-    return pattern;
-}
-
 std::string GetTitle(const Quest& quest)
 {
-    return quest.isDaily ? std::string(quest.title) : Fill(quest.title, quest.questLevel);
+    return quest.isDaily ? std::string(quest.title)
+                         : engine::FillPattern(quest.title, std::to_string(quest.questLevel));
 }
 }
 
 void QuestUI::Row::Draw(const Quest& quest, int gems)
 {
     titleText.SetText(GetTitle(quest));
-    descriptionText.SetText(Fill(quest.description, quest.maxNumber));
+    descriptionText.SetText(engine::FillPattern(quest.description, std::to_string(quest.maxNumber)));
     slider.SetValue(quest.currentNumber, quest.maxNumber);
     slider.SetText(fmt::format("{}/{}", quest.currentNumber, quest.maxNumber));
     reward.SetText(std::to_string(gems));

@@ -125,4 +125,12 @@ std::string PlainText(std::string_view text)
     }
     return markup;
 }
+
+std::string FillPattern(std::string pattern, std::string_view value)
+{
+    constexpr std::string_view blank = "{0}";
+    for (auto at = pattern.find(blank); at != std::string::npos; at = pattern.find(blank, at + value.size()))
+        pattern.replace(at, blank.size(), value);
+    return pattern;
+}
 }

@@ -30,4 +30,7 @@ std::string StripMarkup(std::string_view markup);
 
 /// Markup that shows `text` as typed. Whatever comes from another player or from the server goes through this.
 std::string PlainText(std::string_view text);
+
+/// Puts `value` in the place of each "{0}". For patterns that come from a save, which no formatter may be handed.
+std::string FillPattern(std::string pattern, std::string_view value);
 }

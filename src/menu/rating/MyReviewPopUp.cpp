@@ -2,6 +2,7 @@
 
 #include "net/API.h"
 #include "shell/Device.h"
+#include "shell/widgets/Texts.h"
 
 namespace menu
 {
@@ -15,7 +16,7 @@ MyReviewPopUp::MyReviewPopUp(shell::Context& context, shell::Device& device, std
     : context(context), device(device), storeLink(std::move(storeLink))
 {
     starHolders.Resize(mostStars);
-    rewardText.SetText("<sprite=0>" + std::to_string(rewardGems));
+    rewardText.SetText(shell::CountText(rewardGems));
     hudButton.Show(!context.stats.GetIsGameRated());
 }
 
@@ -36,8 +37,7 @@ void MyReviewPopUp::OpenRateUsPopUp()
         return;
     SetStars(0);
     reviewStarText.Hide();
-    background.Show();
-    context.sound.PlayScreenPopUpSound();
+    background.PopUp();
 }
 
 void MyReviewPopUp::ChooseStar(int starCount)
@@ -63,8 +63,7 @@ void MyReviewPopUp::ClickRate()
 
 void MyReviewPopUp::CloseRateUs()
 {
-    context.sound.PlayButtonSound();
-    background.Hide();
+    background.Close();
 }
 
 void MyReviewPopUp::SendRatingToServer(const std::string& uid, int rate)
@@ -95,7 +94,13 @@ void MyReviewPopUp::GoToLinkAndGiveReward()
     CreditRating();
     if (!storeLink.empty())
         device.OpenURL(storeLink);
-    owner.After(1, [this] { GiveReward(); });
+    owner.Start(GiveRewardNum());
+}
+
+engine::Routine MyReviewPopUp::GiveRewardNum()
+{
+    co_await engine::Seconds{1};
+    GiveReward();
 }
 
 void MyReviewPopUp::GiveReward()

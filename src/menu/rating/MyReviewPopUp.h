@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -32,6 +33,7 @@ private:
     void SendRatingToServer(const std::string& uid, int rate);
     void OnRatedCallback(int responseCode, int rate);
     void GoToLinkAndGiveReward();
+    engine::Routine GiveRewardNum();
     void GiveReward();
     void CreditRating();
 
@@ -42,7 +44,7 @@ private:
 
     shell::Button hudButton{context.ui.gameNormalUIHolderFirst, "ratingButton", [this] { OpenRateUsFromSettings(); },
                             shell::ButtonColor::Purple};
-    shell::Panel background{context.root, "rating", shell::Initially::Hidden};
+    shell::Window background{context.root, "rating", context.sound};
     shell::Label rewardText{background, "ratingReward"};
     /// The filled stars are the selected ones.
     shell::Rows<shell::Button> starHolders{background, "ratingStars", [this](shell::Button& holder, int index) {

@@ -7,6 +7,7 @@
 #include "shell/Device.h"
 #include "shell/ads/MyGoogleAdsController.h"
 #include "shell/sound/BackgroundSoundManager.h"
+#include "shell/widgets/Texts.h"
 #include "world/batterysaver/MyBatterySaver.h"
 
 namespace menu
@@ -33,7 +34,7 @@ MySettings::MySettings(shell::Context& context, const Services& services) : cont
 {
     services.ads.BindPrivacyButton(privacyButton);
     chatButton.Show(!services.firebaseLogin.Settings().chatLink.empty());
-    gemsRateRewardObject.SetText("<sprite=0>" + std::to_string(MyReviewPopUp::rewardGems));
+    gemsRateRewardObject.SetText(shell::CountText(MyReviewPopUp::rewardGems));
     owner.Listen(services.myReviewPopUp.onRated, [this] { UpdateGemRewardObject(); });
     owner.Listen(services.firebaseLogin.OnGooglePlayLinkedEvent,
                  [this](bool, const std::string& message) { PlayGamesConnectedCallback(message); });
@@ -41,16 +42,13 @@ MySettings::MySettings(shell::Context& context, const Services& services) : cont
 
 void MySettings::OpenSettings()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    settingsBackground.Show();
+    settingsBackground.Open();
     UpdateUI();
 }
 
 void MySettings::CloseSettings()
 {
-    context.sound.PlayButtonSound();
-    settingsBackground.Hide();
+    settingsBackground.Close();
 }
 
 void MySettings::TurnBackgroundSounds(bool isOn)

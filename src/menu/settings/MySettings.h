@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -73,7 +74,7 @@ private:
 
     shell::Button settingsButton{context.ui.gameNormalUIHolderFirst, "settingsButton", [this] { OpenSettings(); },
                                  shell::ButtonColor::DarkGrey};
-    shell::Panel settingsBackground{context.root, "settings", shell::Initially::Hidden};
+    shell::Window settingsBackground{context.root, "settings", context.sound};
     Switch backgroundSound{*this, "music", &MySettings::TurnBackgroundSounds};
     Switch effectsSound{*this, "effects", &MySettings::TurnSoundEffects};
     Switch leaderboardNotification{*this, "leaderboardTopic", &MySettings::TurnLeaderboardNotifications};

@@ -1,23 +1,20 @@
 #include "menu/statistics/UIStatBonuses.h"
 
 #include "engine/text/FormatNumber.h"
-#include "engine/text/Markup.h"
+#include "shell/hud/StatusTexts.h"
+#include "shell/widgets/Texts.h"
 
 namespace menu
 {
 using engine::FormatFixed;
 using engine::GetNumberFormat;
+using shell::PercentText;
 
 namespace
 {
-std::string Percent(double share)
-{
-    return "%" + FormatFixed(share * 100);
-}
-
 std::string Bonus(double multiplier)
 {
-    return Percent(multiplier - 1);
+    return PercentText(multiplier - 1);
 }
 
 std::string Chance(float chance)
@@ -28,29 +25,26 @@ std::string Chance(float chance)
 
 void UIStatBonuses::OpenStatsBackground()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    statsBackground.Show();
+    statsBackground.Open();
     UpdateAllTexts();
 }
 
 void UIStatBonuses::CloseStatsBackground()
 {
-    context.sound.PlayButtonSound();
-    statsBackground.Hide();
+    statsBackground.Close();
 }
 
 void UIStatBonuses::UpdateAllTexts()
 {
     const state::StatsManager& stats = context.stats;
-    usernameText.SetText(stats.GetIsUsernameChosen() ? "<sprite=0>" + engine::PlainText(stats.GetUsername()) : "");
-    tierText.SetText("<sprite=0>Tier " + FormatFixed(stats.GetCharacterTierLevel()));
+    usernameText.SetText(shell::UsernameText(stats));
+    tierText.SetText(shell::TierText(stats));
     damageBonusText.SetText("Damage: " + Bonus(stats.GetDamage().multiplier));
     armorBonusText.SetText("Armor: " + Bonus(stats.GetArmor().multiplier));
-    attackSpeedBonusText.SetText("Attack speed: " + Percent(stats.GetAttackSpeed().value));
+    attackSpeedBonusText.SetText("Attack speed: " + PercentText(stats.GetAttackSpeed().value));
     moveSpeedBonusText.SetText("Move speed: " + Bonus(stats.GetMoveSpeed().multiplier));
-    critChanceBonusText.SetText("Crit chance: " + Percent(stats.GetCritChance()));
-    critDamageBonusText.SetText("Crit damage: " + Percent(stats.GetCritDamageBonus()));
+    critChanceBonusText.SetText("Crit chance: " + PercentText(stats.GetCritChance()));
+    critDamageBonusText.SetText("Crit damage: " + PercentText(stats.GetCritDamageBonus()));
     expBonusText.SetText("Exp: " + Bonus(stats.GetExpBonusForStats()));
     coinBonusText.SetText("Coin: " + Bonus(stats.GetCoinBonusForStats()));
     maxDamageDealtText.SetText("Max damage dealt: " + GetNumberFormat(stats.GetMaxDamageDealt()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 
 namespace menu
 {
@@ -20,7 +21,7 @@ private:
 
     shell::Button infoButton{context.ui.leftButtons, "statisticsButton", [this] { OpenStatsBackground(); },
                              shell::ButtonColor::DarkBlue};
-    shell::Panel statsBackground{context.root, "statistics", shell::Initially::Hidden};
+    shell::Window statsBackground{context.root, "statistics", context.sound};
     shell::Label usernameText{statsBackground, "statsUsername"};
     shell::Label tierText{statsBackground, "statsTier"};
     shell::Label damageBonusText{statsBackground, "statsDamageBonus"};

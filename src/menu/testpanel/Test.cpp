@@ -3,6 +3,7 @@
 #include "economy/inventory/PlayerInventory.h"
 #include "online/login/FirebaseLogin.h"
 #include "shell/rewards/RewardMessages.h"
+#include "shell/widgets/Texts.h"
 #include "state/items/ItemDatabase.h"
 
 namespace menu
@@ -25,7 +26,7 @@ Test::Test(shell::Context& context, const state::ItemDatabase& itemDatabase, eco
     {
         buttons.Resize(buttons.Count() + 1);
         shell::Button& button = buttons[buttons.Count() - 1];
-        button.SetText(std::string("<sprite=0>") + text);
+        button.SetText(shell::WithIcon(text));
         button.SetIcon(icon);
         button.SetColor(color);
         button.OnTap([this, action] { (this->*action)(); });

@@ -1,7 +1,8 @@
 #include "shell/hud/StatusDisplay.h"
 
 #include "engine/text/FormatNumber.h"
-#include "engine/text/Markup.h"
+#include "shell/hud/StatusTexts.h"
+#include "shell/widgets/Texts.h"
 #include "state/hub/StatsManager.h"
 
 namespace shell
@@ -9,27 +10,15 @@ namespace shell
 namespace
 {
 using engine::FormatFixed;
-using engine::GetNumberFormat;
 
 constexpr engine::Color normalColor{0xFFFFFF};
 constexpr engine::Color weakenedColor{0xFF0000};
 
-void ShowAmount(Label& label, double amount)
-{
-    label.SetText("<sprite=0>" + GetNumberFormat(amount));
-}
-
 void ShowBalance(Label& label, double balance, double change)
 {
-    ShowAmount(label, balance);
+    label.SetText(AmountText(balance));
     if (change > 0)
         label.Pulse();
-}
-
-void ShowShare(Bar& bar, double current, double maximum)
-{
-    bar.SetText(GetNumberFormat(current) + "/" + GetNumberFormat(maximum));
-    bar.SetValue(current, maximum);
 }
 }
 
@@ -38,13 +27,12 @@ StatusDisplay::StatusDisplay(engine::Loop& loop, state::StatsManager& stats, Wid
 {
     owner.Listen(stats.onCoinUpdated, [this](double change) { ShowBalance(coinText, this->stats.GetCoin(), change); });
     owner.Listen(stats.onGemUpdated, [this](double change) { ShowBalance(gemText, this->stats.GetGem(), change); });
-    for (engine::Event<>* event : {&stats.onStatUpdated, &stats.onTierUpdated, &stats.onEnhancementUsed})
-        owner.Listen(*event, [this] { UpdateStatTexts(); });
+    owner.Listen(stats.onStatUpdated, [this] { UpdateStatTexts(); });
     owner.Listen(stats.onExpUpdated, [this] { UpdateExpSlider(); });
     owner.Listen(stats.onTierUpdated, [this] { UpdateTierText(); });
 
-    ShowAmount(coinText, stats.GetCoin());
-    ShowAmount(gemText, stats.GetGem());
+    coinText.SetText(AmountText(stats.GetCoin()));
+    gemText.SetText(AmountText(stats.GetGem()));
     UpdateStatTexts();
     UpdateExpSlider();
     UpdateUsernameText();
@@ -59,7 +47,7 @@ void StatusDisplay::SetCurrentHealth(double health)
 
 void StatusDisplay::UpdateUsernameText()
 {
-    usernameText.SetText(stats.GetIsUsernameChosen() ? "<sprite=0>" + engine::PlainText(stats.GetUsername()) : "");
+    usernameText.SetText(UsernameText(stats));
 }
 
 void StatusDisplay::UpdateStatTexts()
@@ -68,11 +56,11 @@ void StatusDisplay::UpdateStatTexts()
     for (Label* label : {&damageText, &attackSpeedText})
         label->SetTextColor(stats.GetIsInTier3Map() ? weakenedColor : normalColor);
 
-    ShowAmount(damageText, stats.GetDamage().value);
-    ShowAmount(armorText, stats.GetArmor().value);
-    attackSpeedText.SetText("<sprite=0>%" + FormatFixed(stats.GetAttackSpeed().value * 100));
-    ShowAmount(moveSpeedText, stats.GetMoveSpeed().value);
-    ShowAmount(armorPenText, stats.GetArmorPen().value);
+    damageText.SetText(AmountText(stats.GetDamage().value));
+    armorText.SetText(AmountText(stats.GetArmor().value));
+    attackSpeedText.SetText(WithIcon(PercentText(stats.GetAttackSpeed().value)));
+    moveSpeedText.SetText(AmountText(stats.GetMoveSpeed().value));
+    armorPenText.SetText(AmountText(stats.GetArmorPen().value));
     UpdateHealthSlider();
 }
 
@@ -89,6 +77,6 @@ void StatusDisplay::UpdateExpSlider()
 
 void StatusDisplay::UpdateTierText()
 {
-    tierText.SetText("<sprite=0>Tier " + FormatFixed(stats.GetCharacterTierLevel()));
+    tierText.SetText(TierText(stats));
 }
 }

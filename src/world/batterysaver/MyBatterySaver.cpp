@@ -97,7 +97,7 @@ void MyBatterySaver::UpdateAllTexts()
     soulStoneDropText.SetText(FormatFixed(tallies.soulStoneDropped));
     enhancementStoneDropText.SetText(FormatFixed(tallies.enhancementStoneDropped));
     levelsEarnedText.SetText("+" + FormatFixed(tallies.levelsEarned) + " Level");
-    mapBonusText.SetText("%" + FormatFixed(context.stats.GetMapBonusesAll().front()));
+    mapBonusText.SetText("%" + FormatFixed(context.stats.GetMapBonuses(state::MapBonus::Damage)));
 }
 
 void MyBatterySaver::UpdateTimerText()

@@ -70,7 +70,7 @@ EnemiesAllInfo::EnemiesAllInfo(shell::Context& context, const EnemyCatalogue& ca
     : context(context), catalogue(catalogue),
       bestiaryButton(
           context.ui.leftButtons, "bestiaryButton", [this] { OpenUI(); }, shell::ButtonColor::DarkBlue),
-      background(context.root, "bestiary", shell::Initially::Hidden),
+      background(context.root, "bestiary", context.sound),
       pageButtons(background, "bestiaryTabs", PageTabs(), shell::ButtonColor::DarkBlue,
                   [this](int page) { ChooseScreen(page); })
 {
@@ -78,15 +78,13 @@ EnemiesAllInfo::EnemiesAllInfo(shell::Context& context, const EnemyCatalogue& ca
 
 void EnemiesAllInfo::OpenUI()
 {
-    background.Show();
+    background.PopUp();
     ChooseScreen(0);
-    context.sound.PlayScreenPopUpSound();
 }
 
 void EnemiesAllInfo::CloseUI()
 {
-    context.sound.PlayButtonSound();
-    background.Hide();
+    background.Close();
 }
 
 void EnemiesAllInfo::ChooseScreen(int page)

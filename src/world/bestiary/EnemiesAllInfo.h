@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -45,7 +45,7 @@ private:
     shell::Context& context;
     const EnemyCatalogue& catalogue;
     shell::Button bestiaryButton;
-    shell::Panel background;
+    shell::Window background;
     shell::Button closeButton{background, "bestiaryClose", [this] { CloseUI(); }, shell::ButtonColor::Red};
     shell::Tabs pageButtons;
     /// Those of the chosen page.

@@ -23,9 +23,7 @@ BatCollectUI::BatCollectUI(shell::Context& context, shell::RewardMessages& rewar
 
 void BatCollectUI::OpenScreen()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    screen.Show();
+    screen.Open();
     UpdateUI();
     context.stats.SetCaveButtonClicked();
     CheckHand();
@@ -33,8 +31,7 @@ void BatCollectUI::OpenScreen()
 
 void BatCollectUI::CloseScreen()
 {
-    context.sound.PlayButtonSound();
-    screen.Hide();
+    screen.Close();
 }
 
 void BatCollectUI::Collect()
@@ -70,7 +67,7 @@ void BatCollectUI::UpdateUI()
     slider.SetText(fmt::format("{}/{}", batExp, BATEXPMAX));
     slider.SetValue(batExp, BATEXPMAX);
     batRunesOwnedText.SetText(fmt::format("Bat runes owned: {}", runes));
-    collectButton.SetColor(batExp >= BATEXPMAX ? ButtonColor::Green : ButtonColor::LightGrey);
-    caveEnterButton.SetColor(runes > 0 ? ButtonColor::Orange : ButtonColor::LightGrey);
+    collectButton.SetOffered(batExp >= BATEXPMAX, ButtonColor::Green);
+    caveEnterButton.SetOffered(runes > 0, ButtonColor::Orange);
 }
 }

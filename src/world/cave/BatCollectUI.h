@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -32,7 +33,7 @@ private:
     InfiniteRun& infiniteRun;
 
     shell::Panel handObject{context.ui.caveButton, "caveHand"};
-    shell::Panel screen{context.root, "caveScreen", shell::Initially::Hidden};
+    shell::Window screen{context.root, "caveScreen", context.sound};
     shell::Bar slider{screen, "batExp"};
     shell::Label batRunesOwnedText{screen, "batRunesOwned"};
     shell::Button collectButton{screen, "batCollect", [this] { Collect(); }};

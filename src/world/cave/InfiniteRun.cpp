@@ -86,9 +86,7 @@ void InfiniteRun::AddGems(int amount)
 
 void InfiniteRun::LeaveInfiniteRun()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    leaveSureScreen.Show();
+    leaveSureScreen.Open();
 }
 
 void InfiniteRun::LeaveYes()
@@ -99,8 +97,7 @@ void InfiniteRun::LeaveYes()
 
 void InfiniteRun::LeaveNo()
 {
-    context.sound.PlayButtonSound();
-    leaveSureScreen.Hide();
+    leaveSureScreen.Close();
 }
 
 void InfiniteRun::EndInfiniteRunWithDelay()
@@ -112,14 +109,12 @@ void InfiniteRun::EndInfiniteRun()
 {
     if (progress != Progress::Running)
         return;
-    context.sound.PlayScreenPopUpSound();
-    endScreen.Show();
+    endScreen.PopUp();
     context.sound.PlayDungeonCompletedSound();
     chestsText.SetText(std::to_string(tally.pointsCollected));
     gemsText.SetText(std::to_string(tally.gemsCollected));
     Pay();
-    enterAgainButton.SetColor(context.stats.GetBatRune() > 0 ? shell::ButtonColor::Orange
-                                                             : shell::ButtonColor::LightGrey);
+    enterAgainButton.SetOffered(context.stats.GetBatRune() > 0, shell::ButtonColor::Orange);
 }
 
 void InfiniteRun::Pay()

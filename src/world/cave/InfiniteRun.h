@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/widgets/Window.h"
 #include "world/cave/InfiniteRunHud.h"
 #include "world/cave/InfiniteRunScroll.h"
 #include "world/cave/InfiniteRunTrack.h"
@@ -69,11 +70,11 @@ private:
 
     shell::Button leaveButton{context.ui.infiniteRunUIHolder, "runLeave", [this] { LeaveInfiniteRun(); },
                               shell::ButtonColor::Red};
-    shell::Panel leaveSureScreen{context.root, "runLeaveSure", shell::Initially::Hidden};
+    shell::Window leaveSureScreen{context.root, "runLeaveSure", context.sound};
     shell::Button leaveYesButton{leaveSureScreen, "runLeaveYes", [this] { LeaveYes(); }};
     shell::Button leaveNoButton{leaveSureScreen, "runLeaveNo", [this] { LeaveNo(); }};
 
-    shell::Panel endScreen{context.root, "runEnd", shell::Initially::Hidden};
+    shell::Window endScreen{context.root, "runEnd", context.sound};
     shell::Label chestsText{endScreen, "runEndChests"};
     shell::Label gemsText{endScreen, "runEndGems"};
     shell::Button townButton{endScreen, "runGoTown", [this] { GoTownButton(); }};

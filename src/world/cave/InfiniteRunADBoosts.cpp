@@ -52,9 +52,7 @@ void InfiniteRunADBoosts::OpenADUI(Boost boost)
 {
     if (IsActive(boost))
         return;
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    adWatchBackground.Show();
+    adWatchBackground.Open();
     adWatchText.SetText(fmt::format("Get <color=green>+%100 {}</color> boost.", KindOf(boost).statistic));
     adWatchButton.OnTap([this, boost] { WatchADYes(boost); });
     adWatchIcon.SetIcon(KindOf(boost).icon);
@@ -62,14 +60,13 @@ void InfiniteRunADBoosts::OpenADUI(Boost boost)
 
 void InfiniteRunADBoosts::CloseADUI()
 {
-    context.sound.PlayButtonSound();
-    adWatchBackground.Hide();
+    adWatchBackground.Close();
 }
 
 void InfiniteRunADBoosts::WatchADYes(Boost boost)
 {
     if (!IsActive(boost))
-        rewardedAd.Offer(KindOf(boost).ad, owner.Guard([this, boost] { Grant(boost); }));
+        rewardedAd.Offer(KindOf(boost).ad, owner.Guard([this, boost] { GiveAdReward(boost); }));
 }
 
 void InfiniteRunADBoosts::OnMapEntranceResetAdBonuses()
@@ -85,7 +82,7 @@ bool InfiniteRunADBoosts::IsActive(Boost boost) const
     return context.stats.GetSurroundings().*KindOf(boost).isActive;
 }
 
-void InfiniteRunADBoosts::Grant(Boost boost)
+void InfiniteRunADBoosts::GiveAdReward(Boost boost)
 {
     (context.stats.*KindOf(boost).setActive)(true);
     adWatchBackground.Hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -37,7 +38,7 @@ private:
     };
 
     bool IsActive(Boost boost) const;
-    void Grant(Boost boost);
+    void GiveAdReward(Boost boost);
     void UpdateButtons();
 
     shell::Context& context;
@@ -45,7 +46,7 @@ private:
     Banners& banners;
 
     shell::Rows<BoostButton> buttons;
-    shell::Panel adWatchBackground{context.root, "runBoostOffer", shell::Initially::Hidden};
+    shell::Window adWatchBackground{context.root, "runBoostOffer", context.sound};
     shell::Picture adWatchIcon{adWatchBackground, "runBoostIcon"};
     shell::Label adWatchText{adWatchBackground, "runBoostText"};
     shell::Button adWatchButton{adWatchBackground, "runBoostWatch", {}, shell::ButtonColor::Green};

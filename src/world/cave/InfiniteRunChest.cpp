@@ -18,7 +18,7 @@ enum class InfiniteRunChestRewards
 };
 
 constexpr int rewardKindCount = 4;
-constexpr int potionStoneKindCount = 5;
+constexpr int potionStoneKindCount = state::allPotions.size();
 constexpr double incomeSeconds = 3 * 60 * 60;
 constexpr int gems = 150;
 constexpr int potionStones = 5;

@@ -1,6 +1,7 @@
 #include "world/cave/InfiniteRunHud.h"
 
 #include "engine/text/FormatNumber.h"
+#include "shell/hud/StatusTexts.h"
 
 #include <cmath>
 
@@ -16,8 +17,7 @@ void InfiniteRunHud::Reset()
 
 void InfiniteRunHud::ShowHealth(double current, double maximum)
 {
-    healthSlider.SetText(engine::GetNumberFormat(current) + "/" + engine::GetNumberFormat(maximum));
-    healthSlider.SetValue(current, maximum);
+    shell::ShowShare(healthSlider, current, maximum);
 }
 
 void InfiniteRunHud::ShowDistance(float distance)

@@ -9,7 +9,7 @@ DungeonReward GetRandomDungeonRewards(int dungeonNumber, engine::Random& random)
     const DungeonTable& table = dungeonTables.at(dungeonNumber);
     const auto draw = [&random](Bounds<double> bounds) -> double
     { return random.Range(static_cast<float>(bounds.min), static_cast<float>(bounds.max)); };
-    constexpr int potionStoneKinds = engine::Index(state::Stone::Green) + 1;
+    constexpr int potionStoneKinds = state::allPotions.size();
     return {.dungeonNumber = dungeonNumber,
             .eggs = random.Range(table.eggs.min, table.eggs.max),
             .coins = draw(table.coins),

@@ -2,6 +2,7 @@
 
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 #include "state/items/ItemIcons.h"
 #include "world/Modes.h"
 #include "world/maps/MapsUI.h"
@@ -19,7 +20,7 @@ using shell::ButtonColor;
 Dungeons::Dungeons(shell::Context& context, Modes& modes, MapsUI& mapsUI)
     : context(context), modes(modes), mapsUI(mapsUI),
       dungeonTimerObject(context.ui.gameNormalUIHolderMain, "dungeonTimer", shell::Initially::Hidden),
-      completedScreen(context.root, "dungeonCompleted", shell::Initially::Hidden), owner(context.loop)
+      completedScreen(context.root, "dungeonCompleted", context.sound), owner(context.loop)
 {
     owner.Listen(context.stats.onGemUpdated,
                  [this]
@@ -72,7 +73,6 @@ engine::Routine Dungeons::ReduceDungeonTimer()
 void Dungeons::CompleteDungeon(const DungeonReward& reward)
 {
     context.sound.PlayDungeonCompletedSound();
-    context.sound.PlayScreenPopUpSound();
 
     const std::pair<std::string, std::string> prizes[] = {
         {"icons/coin", GetNumberFormat(reward.coins)},
@@ -85,13 +85,13 @@ void Dungeons::CompleteDungeon(const DungeonReward& reward)
     for (std::size_t i = 0; i < std::size(prizes); ++i)
     {
         completedTexts[i].SetIcon(prizes[i].first);
-        completedTexts[i].SetText("<sprite=0>" + prizes[i].second);
+        completedTexts[i].SetText(shell::WithIcon(prizes[i].second));
     }
 
     completedDungeon = reward.dungeonNumber;
     CheckEnterButtons();
     CheckBuyKeyButtons();
-    completedScreen.Show();
+    completedScreen.PopUp();
 }
 
 void Dungeons::CheckEnterButtons()
@@ -99,20 +99,19 @@ void Dungeons::CheckEnterButtons()
     const state::Stone key = dungeonTables.at(completedDungeon).key;
     enterAgainButton.SetIcon(GetStoneIcon(key));
     enterAgainButton.SetText("<sprite=0>1");
-    enterAgainButton.SetColor(context.stats.GetStone(key) >= 1 ? ButtonColor::Green : ButtonColor::LightGrey);
+    enterAgainButton.SetOffered(context.stats.GetStone(key) >= 1, ButtonColor::Green);
 }
 
 void Dungeons::CheckBuyKeyButtons()
 {
     const int price = keySeller.getPrice(completedDungeon);
-    buyKeyButton.SetText("<sprite=0>" + FormatFixed(price));
-    buyKeyButton.SetColor(context.stats.GetGem() >= price ? ButtonColor::Purple : ButtonColor::LightGrey);
+    buyKeyButton.SetText(shell::CountText(price));
+    buyKeyButton.SetOffered(context.stats.GetGem() >= price, ButtonColor::Purple);
 }
 
 void Dungeons::CloseDungeon()
 {
-    context.sound.PlayButtonSound();
-    completedScreen.Hide();
+    completedScreen.Close();
     GoTown();
     mapsUI.ChangeMap(townMap);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 #include "world/dungeons/DungeonRewards.h"
 
 namespace shell
@@ -55,7 +55,7 @@ private:
     int completedDungeon = 0;
 
     shell::Label dungeonTimerObject;
-    shell::Panel completedScreen;
+    shell::Window completedScreen;
     shell::Rows<shell::Label> completedTexts{completedScreen, "dungeonPrizes"};
     shell::Button enterAgainButton{completedScreen, "dungeonEnterAgain", [this] { EnterDungeon(completedDungeon); }};
     shell::Button buyKeyButton{completedScreen, "dungeonBuyKey", [this] { keySeller.buy(completedDungeon); }};

@@ -10,12 +10,15 @@ namespace
 {
 constexpr double armoredShare = 0.6;
 constexpr double criticalFactor = 2;
+constexpr float armorNumberHeight = 1.5f;
+constexpr float halfWidth = 0.8f;
+constexpr float largeHalfWidth = 1.8f;
 // A little more than the hero's, so that it reaches him wherever he stops to fight.
 constexpr float armLength = 1.7f;
 
 engine::Span Extent(const EnemyDefinition& enemy, float margin = 0)
 {
-    const float half = (enemy.IsLarge() ? 1.8f : 0.8f) + margin;
+    const float half = (enemy.IsLarge() ? largeHalfWidth : halfWidth) + margin;
     return {-half, half};
 }
 }
@@ -50,7 +53,7 @@ void Enemy::TakeDamage(double takenDamage, double takenArmorDamage, bool isFromS
     if (enemyCurrentArmor > 0)
     {
         enemyCurrentArmor -= takenArmorDamage;
-        ShowArmorNumber(stage, body.position + engine::Vec2{0, 1.5f}, body.facing, takenArmorDamage);
+        ShowArmorNumber(stage, body.position + engine::Vec2{0, armorNumberHeight}, body.facing, takenArmorDamage);
         amount *= armoredShare;
     }
     HitNumber number = isFromSkill ? HitNumber::Skill : HitNumber::Plain;
@@ -124,7 +127,13 @@ void Enemy::PerformAttack()
         return;
     const bool isCrit = services.context.random.Chance(definition.critChance / 100);
     services.playerHealth.TakeDamage(isCrit ? criticalFactor * definition.damage : definition.damage, isCrit);
-    owner.After(static_cast<float>(1 / definition.attackSpeed), [this] { canAttack = true; });
+    owner.Start(AttackNum());
+}
+
+engine::Routine Enemy::AttackNum()
+{
+    co_await engine::Seconds{static_cast<float>(1 / definition.attackSpeed)};
+    canAttack = true;
 }
 
 void Enemy::UpdateSlider()

@@ -52,6 +52,7 @@ private:
     bool CanFight() const;
     void StartAttack();
     void PerformAttack();
+    engine::Routine AttackNum();
     void UpdateSlider();
     engine::Routine DieNumerator();
 

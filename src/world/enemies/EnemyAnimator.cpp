@@ -41,14 +41,13 @@ void EnemyAnimator::ChangeAnimation(EnemyAnimation animation)
     engine::Animator& animator = figure.animator;
     switch (animation)
     {
-    case EnemyAnimation::Idle: animator.Play("Side_Idle", true, idleTimeScale); return;
-    case EnemyAnimation::Death: animator.Play("Side_Death", false, actionTimeScale); return;
+    case EnemyAnimation::Idle: animator.Play("Side_Idle", true, idleTimeScale); break;
+    case EnemyAnimation::Death: animator.Play("Side_Death", false, actionTimeScale); break;
     case EnemyAnimation::Hurt: animator.Play("Side_Hurt", false, actionTimeScale); break;
     case EnemyAnimation::Attack:
         animator.Play("Side_Attack", false, static_cast<float>(definition.attackSpeed) * actionTimeScale);
         break;
     }
-    animator.ThenLoop("Side_Idle", idleTimeScale);
 }
 
 void EnemyAnimator::SetBars(double health, double armor)

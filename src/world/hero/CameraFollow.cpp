@@ -10,6 +10,13 @@ namespace
 constexpr float lookAhead = 6;
 constexpr float shakeDuration = 0.2f;
 constexpr engine::Vec2 arenaView{CameraFollow::arenaMiddle, engine::cameraHeight};
+constexpr float runningSmoothTime = 0.5f;
+constexpr float flyingSmoothTime = 0.3f;
+
+float GetShakeMagnitude(bool isInfiniteRunEnemy)
+{
+    return isInfiniteRunEnemy ? 0.15f : 0.1f;
+}
 }
 
 CameraFollow::CameraFollow(shell::Context& context, const Modes& modes, const Hero& hero)
@@ -26,9 +33,15 @@ void CameraFollow::SetCameraToBasePosition()
 
 void CameraFollow::StartShake(bool isInfiniteRunEnemy)
 {
-    shakeMagnitude = isInfiniteRunEnemy ? 0.15f : 0.1f;
+    shakeMagnitude = GetShakeMagnitude(isInfiniteRunEnemy);
+    owner.Start(CamShakeNum());
+}
+
+engine::Routine CameraFollow::CamShakeNum()
+{
     isShaking = true;
-    owner.After(shakeDuration, [this] { isShaking = false; });
+    co_await engine::Seconds{shakeDuration};
+    isShaking = false;
 }
 
 void CameraFollow::Follow(float seconds)
@@ -40,7 +53,8 @@ void CameraFollow::Follow(float seconds)
     }
     if (isShaking)
         ShakeCamera();
-    const float smoothTime = context.stats.GetMoveSpeed().value < Hero::flyingSpeed ? 0.5f : 0.3f;
+    const float smoothTime =
+        context.stats.GetMoveSpeed().value < Hero::flyingSpeed ? runningSmoothTime : flyingSmoothTime;
     camera.Move(engine::SmoothDamp(camera.position, Goal(), velocity, smoothTime, seconds) - camera.position);
 }
 
@@ -49,8 +63,13 @@ void CameraFollow::ShakeCamera()
     camera.Move(engine::Vec2{context.random.Range(-1.0f, 1.0f), context.random.Range(-1.0f, 1.0f)} * shakeMagnitude);
 }
 
+float CameraFollow::GetxPos() const
+{
+    return lookAhead * hero.body.facing;
+}
+
 engine::Vec2 CameraFollow::Goal() const
 {
-    return {hero.X() + lookAhead * hero.body.facing, engine::cameraHeight};
+    return {hero.X() + GetxPos(), engine::cameraHeight};
 }
 }

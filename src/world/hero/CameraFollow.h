@@ -24,7 +24,10 @@ public:
 
 private:
     void Follow(float seconds);
+    engine::Routine CamShakeNum();
     void ShakeCamera();
+    /// How far ahead of the hero it looks.
+    float GetxPos() const;
     engine::Vec2 Goal() const;
 
     shell::Context& context;

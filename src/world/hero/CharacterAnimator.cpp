@@ -15,10 +15,15 @@ CharacterAnimator::CharacterAnimator(shell::Context& context, Hero& hero)
 void CharacterAnimator::ChangeAnimation(PlayerAnimations state)
 {
     animationToPlay = state;
+    AnimationManager();
+}
+
+void CharacterAnimator::AnimationManager()
+{
     const Jobs job = hero.gearEquipper.Worn().job;
-    hero.figure.animator.Play(JobsAnimations(job, state), IsLooping(state), TimeScale());
+    hero.figure.animator.Play(JobsAnimations(job, animationToPlay), IsLooping(animationToPlay), TimeScale());
     // Between two blows he breathes, although his state stays the attack.
-    if (IsPlainAttack(state))
+    if (IsPlainAttack(animationToPlay))
         hero.figure.animator.ThenLoop(JobsAnimations(job, Idle));
 }
 

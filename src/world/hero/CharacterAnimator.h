@@ -22,6 +22,7 @@ public:
     engine::Event<> onNewSkillDamaging;
 
 private:
+    void AnimationManager();
     float TimeScale() const;
     void OnEventAnimation(std::string_view event, std::string_view clip) const;
 

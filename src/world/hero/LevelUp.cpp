@@ -1,6 +1,7 @@
 #include "world/hero/LevelUp.h"
 
 #include "engine/stage/Stage.h"
+#include "world/Banners.h"
 #include "world/hero/Hero.h"
 
 namespace world
@@ -25,10 +26,16 @@ engine::Routine LevelUp::LevelUpNum()
     if (hero.body.isActive)
         context.stage.Play("level-up", hero.body.position);
     levelUpText.Show();
-    levelUpBackground.Show();
-    owner.After(1, [this] { levelUpBackground.Hide(); });
-    co_await engine::Seconds{2.5f};
+    owner.Start(PlayBackground());
+    co_await engine::Seconds{bannerSeconds};
     levelUpText.Hide();
     isSentFromWelcomeBack = false;
+}
+
+engine::Routine LevelUp::PlayBackground()
+{
+    levelUpBackground.Show();
+    co_await engine::Seconds{glowSeconds};
+    levelUpBackground.Hide();
 }
 }

@@ -20,6 +20,7 @@ public:
 private:
     void OnlevelUpRequest(bool sentFromWelcomeBack);
     engine::Routine LevelUpNum();
+    engine::Routine PlayBackground();
 
     shell::Context& context;
     const Hero& hero;

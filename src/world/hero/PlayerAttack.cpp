@@ -43,7 +43,7 @@ void PlayerAttack::Face(Enemy* target)
 {
     owner.StopAll();
     enemy = target;
-    Recover();
+    ResetCanAttack();
 }
 
 void PlayerAttack::Attack()
@@ -66,13 +66,19 @@ void PlayerAttack::PerformAttack(int i)
     const state::StatsManager& stats = context.stats;
     context.sound.PlayPlayerAttackSound(i);
     enemy->TakeDamage(stats.GetDamage().value, stats.GetArmorPen().value, false);
-    owner.After(static_cast<float>(1 / stats.GetAttackSpeed().value), [this] { canAttack = true; });
+    owner.Start(AttackNum());
+}
+
+engine::Routine PlayerAttack::AttackNum()
+{
+    co_await engine::Seconds{static_cast<float>(1 / context.stats.GetAttackSpeed().value)};
+    canAttack = true;
 }
 
 void PlayerAttack::OnFirstOrSecondSkillUsed()
 {
     Begin(PlayerAnimations::Buff);
-    owner.After(windUpSeconds + followThroughSeconds, [this] { Recover(); });
+    owner.After(windUpSeconds + followThroughSeconds, [this] { ResetCanAttack(); });
 }
 
 void PlayerAttack::OnWeakenEnemySkillUsed()
@@ -90,7 +96,7 @@ engine::Routine PlayerAttack::weakenSkillUsed()
     context.sound.PlaySkillUsedSound(static_cast<int>(state::ActiveSkill::DebuffThem));
     onWeakenSkillUsedEvent.Raise();
     co_await engine::Seconds{followThroughSeconds};
-    Recover();
+    ResetCanAttack();
 }
 
 void PlayerAttack::UseNewSkill()
@@ -112,7 +118,7 @@ void PlayerAttack::PerformNewSkillAttack()
         enemy->TakeDamage(factor * stats.GetDamage().value, stats.GetArmorPen().value, true);
     }
     // Also after a blow at nothing, or the skill's state would hold him in place for good.
-    Recover();
+    ResetCanAttack();
 }
 
 void PlayerAttack::Begin(PlayerAnimations state)
@@ -122,7 +128,7 @@ void PlayerAttack::Begin(PlayerAnimations state)
         characterAnimator.ChangeAnimation(state);
 }
 
-void PlayerAttack::Recover()
+void PlayerAttack::ResetCanAttack()
 {
     Begin(PlayerAnimations::Idle);
     canAttack = true;

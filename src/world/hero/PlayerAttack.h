@@ -32,10 +32,11 @@ private:
     void Attack();
     bool CanHit() const;
     void PerformAttack(int i);
+    engine::Routine AttackNum();
     void PerformNewSkillAttack();
     engine::Routine weakenSkillUsed();
     void Begin(PlayerAnimations state);
-    void Recover();
+    void ResetCanAttack();
 
     shell::Context& context;
     const Modes& modes;

@@ -36,14 +36,13 @@ void PlayerAutoFarm::StopAutoFarmOnMapChange()
 
 double PlayerAutoFarm::GetAutoFarmBonus() const
 {
-    return isAutoFarmActive && !context.stats.GetAutoFarmPet().isPetOpen ? 0.5 : 1;
+    constexpr double shareWithoutPet = 0.5;
+    return isAutoFarmActive && !context.stats.GetAutoFarmPet().isPetOpen ? shareWithoutPet : 1;
 }
 
 void PlayerAutoFarm::OpenAutoFarmUI()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    autoFarmBackground.Show();
+    autoFarmBackground.Open();
     UpdateAutoFarmUI();
     context.stats.SetIsAutoFarmClickedTutorialToTrue();
     CheckAutoFarmTutorialHand();
@@ -51,8 +50,7 @@ void PlayerAutoFarm::OpenAutoFarmUI()
 
 void PlayerAutoFarm::CloseAutoFarmUI()
 {
-    context.sound.PlayButtonSound();
-    autoFarmBackground.Hide();
+    autoFarmBackground.Close();
 }
 
 void PlayerAutoFarm::SetActive(bool isActive)

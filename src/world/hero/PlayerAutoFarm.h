@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 
 namespace world
 {
@@ -45,7 +46,7 @@ private:
     shell::Button hudButton{context.ui.gameNormalUIHolderFirst, "autoHuntButton", [this] { OpenAutoFarmUI(); }};
     shell::Panel tutorialHand{hudButton, "autoHuntHand"};
 
-    shell::Panel autoFarmBackground{context.root, "autoHunt", shell::Initially::Hidden};
+    shell::Window autoFarmBackground{context.root, "autoHunt", context.sound};
     shell::Label infoText{autoFarmBackground, "autoHuntInfo"};
     shell::Panel autoFarmActiveObject{autoFarmBackground, "autoHuntActive"};
     shell::Button autoFarmButton{autoFarmBackground, "autoHuntSwitch", [this] { ActivateAutoFarm(); }};

@@ -65,8 +65,7 @@ engine::Routine PlayerHealth::DieNum()
     co_await engine::Seconds{1};
     if (!isDead)
         co_return;
-    context.sound.PlayScreenPopUpSound();
-    deathUIBackground.Show();
+    deathUIBackground.PopUp();
     deathUIDescription.SetText("You die and lost <sprite=0><color=yellow>" + engine::GetNumberFormat(half) +
                                " coins.</color>");
 }
@@ -86,7 +85,6 @@ void PlayerHealth::ReviveInPlace()
 
 void PlayerHealth::GoTownWithBossSlayed()
 {
-    constexpr float bannerSeconds = 2.5f;
     banners.Announce("You slayed a boss!");
     CancelGoTown();
     wayToTown = owner.After(bannerSeconds, [this] { onTownRequested.Raise(); });

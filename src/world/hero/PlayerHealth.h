@@ -2,7 +2,7 @@
 
 #include "engine/core/Owner.h"
 #include "shell/Context.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace world
 {
@@ -47,7 +47,7 @@ private:
     bool isDead = false;
     std::optional<engine::RoutineId> wayToTown;
 
-    shell::Panel deathUIBackground{context.root, "death", shell::Initially::Hidden};
+    shell::Window deathUIBackground{context.root, "death", context.sound};
     shell::Label deathUIDescription{deathUIBackground, "deathDescription"};
     shell::Button reviveButton{deathUIBackground, "revive", [this] { Revive(); }, shell::ButtonColor::Green};
     engine::Owner owner{context.loop};

@@ -11,8 +11,8 @@ constexpr engine::Span frontage{-3.5f, 3.5f};
 constexpr float mainBuildingY = -2.28f;
 }
 
-BuildingSpawner::Building::Building(BuildingSpawner& spawner, const char* art, engine::Vec2 position,
-                                    shell::Panel& popUpButtons, const std::function<void()>& onEnter)
+BuildingSpawner::BuildingTrigger::BuildingTrigger(BuildingSpawner& spawner, const char* art, engine::Vec2 position,
+                                                  shell::Panel& popUpButtons, const std::function<void()>& onEnter)
     : popUpButtons(popUpButtons), body{.position = position}, prop(spawner.stage, body, engine::Layer::Buildings, art),
       trigger(spawner.tags.player, body, frontage,
               {.onEnter =

@@ -29,12 +29,12 @@ public:
 
 private:
     /// Shows its panel while the hero is inside, and takes it away when it goes.
-    class Building
+    class BuildingTrigger
     {
     public:
-        Building(BuildingSpawner& spawner, const char* art, engine::Vec2 position, shell::Panel& popUpButtons,
-                 const std::function<void()>& onEnter = {});
-        ~Building() { popUpButtons.Hide(); }
+        BuildingTrigger(BuildingSpawner& spawner, const char* art, engine::Vec2 position, shell::Panel& popUpButtons,
+                        const std::function<void()>& onEnter = {});
+        ~BuildingTrigger() { popUpButtons.Hide(); }
 
     private:
         shell::Panel& popUpButtons;
@@ -50,6 +50,6 @@ private:
     BuildingPanels& panels;
     EnemySpawner& enemySpawner;
     PlayerHealth& playerHealth;
-    std::deque<Building> buildings;
+    std::deque<BuildingTrigger> buildings;
 };
 }

@@ -1,6 +1,7 @@
 #include "world/maps/DungeonList.h"
 
 #include "engine/text/FormatNumber.h"
+#include "shell/widgets/Texts.h"
 #include "state/items/ItemIcons.h"
 #include "world/dungeons/DungeonRewards.h"
 #include "world/enemies/EnemyCatalogue.h"
@@ -42,17 +43,15 @@ void DungeonList::UpdateDungeonUI()
         const int keys = context.stats.GetStone(dungeonTables[i].key);
         row.bossHp.SetText("<sprite=0>HP: " + GetNumberFormat(boss.maxHealth));
         row.bossDamage.SetText("<sprite=0>Damage: " + GetNumberFormat(boss.damage));
-        row.keys.SetText("<sprite=0>" + FormatFixed(keys));
-        row.enter.SetColor(keys >= 1 ? shell::ButtonColor::Green : shell::ButtonColor::LightGrey);
+        row.keys.SetText(shell::CountText(keys));
+        row.enter.SetOffered(keys >= 1, shell::ButtonColor::Green);
     }
 }
 
 void DungeonList::OpenDungeonInfo(int i)
 {
     const DungeonTable& table = dungeonTables.at(i - 1);
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    dungeonInfoBackground.Show();
+    dungeonInfoBackground.Open();
     dungeonInfoTitle.SetText(std::string(table.name));
 
     std::string name(table.name);
@@ -71,7 +70,6 @@ void DungeonList::OpenDungeonInfo(int i)
 
 void DungeonList::CloseDungeonInfo()
 {
-    context.sound.PlayButtonSound();
-    dungeonInfoBackground.Hide();
+    dungeonInfoBackground.Close();
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 
 namespace world
 {
@@ -39,7 +40,7 @@ private:
     const EnemyCatalogue& catalogue;
     shell::Rows<Row> rows;
 
-    shell::Panel dungeonInfoBackground{context.root, "dungeonInfo", shell::Initially::Hidden};
+    shell::Window dungeonInfoBackground{context.root, "dungeonInfo", context.sound};
     shell::Label dungeonInfoTitle{dungeonInfoBackground, "dungeonInfoTitle"};
     shell::Label dungeonInfoText{dungeonInfoBackground, "dungeonInfoText"};
     shell::Button close{dungeonInfoBackground, "dungeonInfoClose", [this] { CloseDungeonInfo(); }};

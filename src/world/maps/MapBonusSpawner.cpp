@@ -28,8 +28,12 @@ MapBonusSpawner::MapBonusSpawner(shell::Context& context, Tags& tags, MapsContro
     : context(context), mapLeftBonusObject(*this, tags, leftX), mapRightBonusObject(*this, tags, rightX),
       owner(context.loop)
 {
-    owner.Listen(mapsController.onMapChanged,
-                 [this](MapType mapType) { Activate(mapType == MapType::farm ? &mapRightBonusObject : nullptr); });
+    owner.Listen(mapsController.onMapChanged, [this](MapType mapType) { OnMapEntrance(mapType); });
+}
+
+void MapBonusSpawner::OnMapEntrance(MapType mapType)
+{
+    Activate(mapType == MapType::farm ? &mapRightBonusObject : nullptr);
 }
 
 void MapBonusSpawner::Activate(const MapBonusObject* pickup)

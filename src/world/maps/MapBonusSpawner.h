@@ -28,6 +28,7 @@ private:
         engine::Trigger<Hero> trigger;
     };
 
+    void OnMapEntrance(MapType mapType);
     /// Null hides both.
     void Activate(const MapBonusObject* pickup);
     void Collect(const MapBonusObject& pickup);

@@ -34,8 +34,8 @@ std::string GetMapNames(MapPlace place)
 }
 
 MapPanel::MapPanel(shell::Context& context, shell::Widget& teleportPanel, const EnemyCatalogue& catalogue, MapTier tier)
-    : mapBackground(context.root, fmt::format("mapsTier{}", TierNumber(tier)), shell::Initially::Hidden),
-      context(context), tier(tier),
+    : mapBackground(context.root, fmt::format("mapsTier{}", TierNumber(tier)), context.sound), context(context),
+      tier(tier),
       openButton(teleportPanel, fmt::format("mapsTier{}Button", TierNumber(tier)), [this] { OpenMapBackground(); }),
       tabs(mapBackground, "tabs", TabsOf(tier), ButtonColor::LightBlue, [this](int tab) { ChooseMapUI(tab); })
 {
@@ -57,8 +57,7 @@ MapPanel::MapPanel(shell::Context& context, shell::Widget& teleportPanel, const 
 
 void MapPanel::OpenMapBackground()
 {
-    context.sound.PlayScreenPopUpSound();
-    mapBackground.Show();
+    mapBackground.PopUp();
     UpdateUI();
     onOpened.Raise();
     ChooseMapUI(0);
@@ -67,8 +66,7 @@ void MapPanel::OpenMapBackground()
 
 void MapPanel::CloseMapBackground()
 {
-    context.sound.PlayButtonSound();
-    mapBackground.Hide();
+    mapBackground.Close();
 }
 
 void MapPanel::ChooseMapUI(int tab)
@@ -95,7 +93,7 @@ void MapPanel::UpdateUI()
         Card& card = mapButtons[k];
         card.lock.Show(!isOpen);
         card.enter.SetText(isOpen ? "Enter" : "Complete " + GetMapNames({tier, k}));
-        card.enter.SetColor(isOpen ? ButtonColor::Green : ButtonColor::LightGrey);
+        card.enter.SetOffered(isOpen, ButtonColor::Green);
     }
 }
 }

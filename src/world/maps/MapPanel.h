@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 #include "world/maps/MapNumber.h"
 
 namespace world
@@ -24,7 +25,7 @@ public:
     /// Whether the player may go to that map of this tier.
     bool CanEnter(int mapIndex) const;
 
-    shell::Panel mapBackground;
+    shell::Window mapBackground;
     engine::Event<> onOpened;
     engine::Event<MapPlace> onMapTapped;
 

@@ -18,9 +18,7 @@ MapsBonuses::MapsBonuses(shell::Context& context, MapsController& mapsController
 
 void MapsBonuses::OpenInfo()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    infoScreen.Show();
+    infoScreen.Open();
     infoText.SetText("Every time you collect a map bonus, you get <color=green>%1 damage, armor, coin and exp "
                      "bonus.</color> However, if you leave the map your bonuses will be reset. (You can collect up to "
                      "<color=green>%" +
@@ -29,8 +27,7 @@ void MapsBonuses::OpenInfo()
 
 void MapsBonuses::CloseInfo()
 {
-    context.sound.PlayButtonSound();
-    infoScreen.Hide();
+    infoScreen.Close();
 }
 
 void MapsBonuses::ResetBonuses(MapType mapType)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 #include "world/maps/MapNumber.h"
 
 namespace world
@@ -29,7 +30,7 @@ private:
 
     shell::Button mapBonusesHolder{context.ui.gameNormalUIHolderMain, "mapBonus", [this] { OpenInfo(); }};
     shell::Bar mapBonusSlider{mapBonusesHolder, "mapBonusBar"};
-    shell::Panel infoScreen{context.root, "mapBonusInfo", shell::Initially::Hidden};
+    shell::Window infoScreen{context.root, "mapBonusInfo", context.sound};
     shell::Label infoText{infoScreen, "mapBonusInfoText"};
     shell::Button close{infoScreen, "mapBonusInfoClose", [this] { CloseInfo(); }};
     engine::Owner owner{context.loop};

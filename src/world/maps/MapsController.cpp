@@ -11,6 +11,11 @@
 
 namespace world
 {
+namespace
+{
+constexpr int firstMapWithBats = 2;
+}
+
 MapsController::MapsController(shell::Context& context, shell::BackgroundSoundManager& music, Scene scene)
     : context(context), music(music), scene(scene)
 {
@@ -36,8 +41,8 @@ void MapsController::ChangeMap(int i)
         music.PlayMapSound(i);
     }
     scene.mapEnds.SetRightEnd(i == townMap ? MapEnds::ofTownAndModes : MapEnds::ofFarm);
-    onBatsAllowed.Raise(i > 1);
-    context.stats.SetIsInfTier3Map(place.tier == state::MapTier::Three);
+    onBatsAllowed.Raise(i >= firstMapWithBats);
+    SetTierMap(place.tier);
 }
 
 void MapsController::EnterSoloGlobalBoss()
@@ -111,11 +116,15 @@ void MapsController::AnnounceMap(MapType mapType)
     onMapChanged.Raise(mapType);
 }
 
+void MapsController::SetTierMap(state::MapTier tier)
+{
+    context.stats.SetIsInfTier3Map(tier == state::MapTier::Three);
+}
+
 void MapsController::EnterTown()
 {
     AnnounceMap(MapType::other);
     music.PlayTownSound();
-    onTownEntered.Raise();
     if (context.stats.GetIsFirstTimeTownCompleted())
         return;
     onFirstTimeTown.Raise();

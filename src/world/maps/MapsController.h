@@ -61,7 +61,6 @@ public:
     engine::Event<> onMapCleared;
     /// The new map, its buildings and its first enemies stand.
     engine::Event<MapType> onMapChanged;
-    engine::Event<> onTownEntered;
     /// Once in a record's life.
     engine::Event<> onFirstTimeTown;
     /// Whether bats fly over the new map.
@@ -73,6 +72,7 @@ private:
     void ClearMap();
     void BeginMode(const char* landscape, bool isArena = false);
     void AnnounceMap(MapType mapType);
+    void SetTierMap(state::MapTier tier);
     void EnterTown();
 
     shell::Context& context;

@@ -55,15 +55,12 @@ void MapsUI::ChangeToInfiniteRunMap()
 
 void MapsUI::GoTownUIOpen()
 {
-    context.sound.PlayScreenPopUpSound();
-    context.sound.PlayButtonSound();
-    goBackTownBackground.Show();
+    goBackTownBackground.Open();
 }
 
 void MapsUI::GoBackTownUIClose()
 {
-    context.sound.PlayButtonSound();
-    goBackTownBackground.Hide();
+    goBackTownBackground.Close();
 }
 
 void MapsUI::ChangeToMode(std::string name, const std::function<void()>& enter)
@@ -75,12 +72,14 @@ void MapsUI::ChangeToMode(std::string name, const std::function<void()>& enter)
 
 engine::Routine MapsUI::LoadingBanner(std::string name)
 {
+    constexpr float loadingSeconds = 1;
+    constexpr float nameSeconds = 2;
     mapLoadingBackground.Show();
-    co_await engine::Seconds{1};
+    co_await engine::Seconds{loadingSeconds};
     mapLoadingBackground.Hide();
     mapNameBackground.SetText(std::move(name));
     mapNameBackground.Show();
-    co_await engine::Seconds{2};
+    co_await engine::Seconds{nameSeconds};
     mapNameBackground.Hide();
 }
 }

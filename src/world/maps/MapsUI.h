@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/widgets/Window.h"
 #include "world/maps/DungeonList.h"
 #include "world/maps/MapPanel.h"
 
@@ -37,7 +38,7 @@ private:
     std::array<MapPanel, state::allMapTiers.size()> panels;
     DungeonList dungeonList;
 
-    shell::Panel goBackTownBackground{context.root, "goTown", shell::Initially::Hidden};
+    shell::Window goBackTownBackground{context.root, "goTown", context.sound};
     shell::Button yes{goBackTownBackground, "goTownYes", [this] { ChangeMap(townMap); }, shell::ButtonColor::Green};
     shell::Button no{goBackTownBackground, "goTownNo", [this] { GoBackTownUIClose(); }, shell::ButtonColor::Red};
 

@@ -21,8 +21,9 @@ void SkillAura::OnSkillUsed()
 
 engine::Routine SkillAura::WindUp()
 {
+    constexpr float windUpSeconds = 0.4f;
     isWindingUp = true;
-    co_await engine::Seconds{0.4f};
+    co_await engine::Seconds{windUpSeconds};
     context.sound.PlaySkillUsedSound(static_cast<int>(skill));
     Show(true);
     context.stage.Play(burst, behind.body.position);

@@ -1,6 +1,7 @@
 #include "world/skills/SkillTexts.h"
 
 #include "engine/text/FormatNumber.h"
+#include "engine/text/Markup.h"
 #include "state/record/Skill.h"
 
 #include <fmt/core.h>
@@ -30,16 +31,10 @@ std::string DescribeActive(const state::Skill& skill)
 
 std::string DescribePassive(const state::Skill& skill)
 {
-    constexpr std::string_view placeholder = "{0}";
     const double total = skill.bonusIncreaseAmount * skill.level;
     const bool isFlat = static_cast<state::PassiveSkill>(skill.id) == state::PassiveSkill::Health;
     const std::string amount = isFlat ? "+" + FormatFixed(total) : "%" + FormatFixed(total * 100);
-
-    // The template comes from the save, so it is never handed to the formatter.
-    std::string text = skill.description;
-    if (const std::size_t at = text.find(placeholder); at != std::string::npos)
-        text.replace(at, placeholder.size(), "<color=green>" + amount + "</color>");
-    return text;
+    return engine::FillPattern(skill.description, "<color=green>" + amount + "</color>");
 }
 }
 

@@ -122,8 +122,15 @@ void SkillsOnScreen::ShowNoEnemyHint()
         noEnemyObj.Hide();
         owner.Stop(*noEnemyCoroutine);
     }
+    noEnemyCoroutine = owner.Start(NoEnemyObjAnim());
+}
+
+engine::Routine SkillsOnScreen::NoEnemyObjAnim()
+{
+    constexpr float hintSeconds = 0.5f;
     noEnemyObj.Show();
-    noEnemyCoroutine = owner.After(0.5f, [this] { noEnemyObj.Hide(); });
+    co_await engine::Seconds{hintSeconds};
+    noEnemyObj.Hide();
 }
 
 void SkillsOnScreen::CheckIfSkillActiveandDecreaseTimer()

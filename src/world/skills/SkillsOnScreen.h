@@ -39,6 +39,7 @@ private:
 
     bool LacksEnemy(state::ActiveSkill skillId) const;
     void ShowNoEnemyHint();
+    engine::Routine NoEnemyObjAnim();
     void CheckIfSkillActiveandDecreaseTimer();
     void UpdateSkillOpenClose(state::ActiveSkill skillId);
     void InstantiateCooldownDecreasedObject(state::ActiveSkill skillId, int amount);

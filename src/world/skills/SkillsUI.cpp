@@ -1,6 +1,7 @@
 #include "world/skills/SkillsUI.h"
 
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 #include "world/skills/SkillTexts.h"
 
 #include <fmt/core.h>
@@ -21,9 +22,9 @@ bool CanUpgrade(const state::Skill& skill, int skillPoints)
 SkillsUI::SkillsUI(shell::Context& context)
     : context(context),
       skillsButton(context.ui.gameNormalUIHolderSecond, "skillsButton", [this] { OpenSkillsBackground(); }),
-      skillsBackground(context.root, "skills", shell::Initially::Hidden), owner(context.loop)
+      skillsBackground(context.root, "skills", context.sound), owner(context.loop)
 {
-    resetPriceText.SetText(fmt::format("<sprite=0>{}", SKILLRESETGEMCOST));
+    resetPriceText.SetText(shell::CountText(SKILLRESETGEMCOST));
     resetQuestion.SetText(fmt::format("Reset every skill for <sprite=\"gem\">{}?\nYou get one skill point per level.",
                                       SKILLRESETGEMCOST));
     UpdateSkillPoints();
@@ -35,11 +36,10 @@ SkillsUI::SkillsUI(shell::Context& context)
 
 void SkillsUI::OpenSkillsBackground()
 {
-    skillsBackground.Show();
+    skillsBackground.PopUp();
     OpenActivePassive(0);
     UpdateRows(SkillType::active);
     UpdateRows(SkillType::passive);
-    context.sound.PlayScreenPopUpSound();
     notificationObject.Hide();
     areYouSureScreen.Hide();
     UpdateResetButtonSprite();
@@ -49,8 +49,7 @@ void SkillsUI::OpenSkillsBackground()
 
 void SkillsUI::CloseSkillsBackground()
 {
-    context.sound.PlayButtonSound();
-    skillsBackground.Hide();
+    skillsBackground.Close();
 }
 
 void SkillsUI::OpenActivePassive(int page)
@@ -89,8 +88,7 @@ void SkillsUI::UpdateRows(SkillType type)
         row.descriptionText.SetText(DescribeSkill(skill));
         row.upgradeButton.SetText(skill.level < skill.maxLevel ? fmt::format("{} Skill Points", skill.upgradePrice)
                                                                : "Max");
-        row.upgradeButton.SetColor(CanUpgrade(skill, context.stats.GetSkillPoints()) ? ButtonColor::Purple
-                                                                                     : ButtonColor::LightGrey);
+        row.upgradeButton.SetOffered(CanUpgrade(skill, context.stats.GetSkillPoints()), ButtonColor::Purple);
         row.upgradeButton.OnTap([this, type, i] { UpgradeSkill(type, i); });
     }
 }
@@ -106,12 +104,8 @@ void SkillsUI::UpgradeSkill(SkillType type, std::size_t index)
     context.sound.PlaySkillOpenSound();
     RowsOf(type)[index].Pulse();
     UpdateRows(type);
-    if (type == SkillType::active)
-        AnnounceActiveSkills();
-}
-
-void SkillsUI::AnnounceActiveSkills()
-{
+    if (type == SkillType::passive)
+        return;
     onActiveSkillsChanged.Raise();
     context.stats.OnSkillUsedInvoke();
 }
@@ -124,22 +118,19 @@ bool SkillsUI::CanPayForReset() const
 void SkillsUI::UpdateResetButtonSprite()
 {
     if (skillsBackground.IsShown())
-        resetButton.SetColor(CanPayForReset() ? ButtonColor::Purple : ButtonColor::LightGrey);
+        resetButton.SetOffered(CanPayForReset(), ButtonColor::Purple);
 }
 
 void SkillsUI::RequestSkillReset()
 {
     if (!CanPayForReset())
         return;
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    areYouSureScreen.Show();
+    areYouSureScreen.Open();
 }
 
 void SkillsUI::AreYouSureScreenClose()
 {
-    context.sound.PlayButtonSound();
-    areYouSureScreen.Hide();
+    areYouSureScreen.Close();
 }
 
 void SkillsUI::ResetSkills()
@@ -156,6 +147,5 @@ void SkillsUI::ResetSkills()
     context.ui.OpenPopUp("Skills have been reset successfully!");
     UpdateRows(SkillType::active);
     UpdateRows(SkillType::passive);
-    AnnounceActiveSkills();
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
+#include "shell/widgets/Window.h"
 #include "state/record/Ids.h"
 #include "world/skills/TierUpgrades.h"
 
@@ -39,8 +40,6 @@ private:
     shell::Rows<SkillRow>& RowsOf(state::SkillType type);
     void UpdateRows(state::SkillType type);
     void UpgradeSkill(state::SkillType type, std::size_t index);
-    /// Has the skill bar redrawn and every derived statistic read anew.
-    void AnnounceActiveSkills();
 
     bool CanPayForReset() const;
     void UpdateResetButtonSprite();
@@ -52,7 +51,7 @@ private:
     shell::Button skillsButton;
     shell::Panel notificationObject{skillsButton, "skillsDot"};
 
-    shell::Panel skillsBackground;
+    shell::Window skillsBackground;
     shell::Button closeButton{skillsBackground, "skillsClose", [this] { CloseSkillsBackground(); },
                               shell::ButtonColor::Red};
     shell::Tabs pages{skillsBackground,
@@ -67,7 +66,7 @@ private:
 
     shell::Button resetButton{skillsBackground, "skillReset", [this] { RequestSkillReset(); }};
     shell::Label resetPriceText{skillsBackground, "resetPriceText"};
-    shell::Panel areYouSureScreen{skillsBackground, "skillResetConfirm", shell::Initially::Hidden};
+    shell::Window areYouSureScreen{skillsBackground, "skillResetConfirm"};
     shell::Label resetQuestion{areYouSureScreen, "question"};
     shell::Button resetYes{areYouSureScreen, "skillResetYes", [this] { ResetSkills(); }, shell::ButtonColor::Green};
     shell::Button resetNo{areYouSureScreen, "skillResetNo", [this] { AreYouSureScreenClose(); },

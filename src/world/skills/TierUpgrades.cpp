@@ -2,6 +2,7 @@
 
 #include "engine/text/FormatNumber.h"
 #include "shell/Context.h"
+#include "shell/widgets/Texts.h"
 
 #include <fmt/core.h>
 
@@ -51,8 +52,8 @@ const Cost& CostOf(int tier)
 }
 
 TierUpgrades::TierUpgrades(shell::Context& context, shell::Widget& screen)
-    : context(context), rows(screen, "tierRows"), tierAreYouSureScreen(screen, "tierConfirm", shell::Initially::Hidden),
-      infoScreen(screen, "tierInfo", shell::Initially::Hidden)
+    : context(context), rows(screen, "tierRows"), tierAreYouSureScreen(screen, "tierConfirm", context.sound),
+      infoScreen(screen, "tierInfo", context.sound)
 {
     rows.Resize(costs.size());
     for (int tier = firstTierForSale; tier <= state::maxCharacterTier; ++tier)
@@ -86,13 +87,13 @@ void TierUpgrades::UpdateTierUI(int tier)
 
     shell::Button& button = RowOf(tier).upgradeButton;
     button.SetEnabled(!isOwned);
-    button.SetColor(isOwned || CanUpgradeTo(tier) ? ButtonColor::Yellow : ButtonColor::LightGrey);
+    button.SetOffered(isOwned || CanUpgradeTo(tier), ButtonColor::Yellow);
     if (isLocked)
         button.SetText(fmt::format("Tier {} Needed", tier - 1));
     else if (isOwned)
         button.SetText("Upgraded");
     else
-        button.SetText("<sprite=0>" + engine::GetNumberFormat(CostOf(tier).coins));
+        button.SetText(shell::AmountText(CostOf(tier).coins));
 }
 
 bool TierUpgrades::CanUpgradeTo(int tier) const
@@ -106,18 +107,15 @@ void TierUpgrades::RequestTierUpgrade(int tier)
 {
     if (!CanUpgradeTo(tier))
         return;
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
     question.SetText(
         fmt::format("Upgrade to tier {} for <sprite=\"coin\">{}?", tier, engine::GetNumberFormat(CostOf(tier).coins)));
     tierUpgradeYesButton.OnTap([this, tier] { UpgradeTierTo(tier); });
-    tierAreYouSureScreen.Show();
+    tierAreYouSureScreen.Open();
 }
 
 void TierUpgrades::CloseTierAreYouSure()
 {
-    context.sound.PlayButtonSound();
-    tierAreYouSureScreen.Hide();
+    tierAreYouSureScreen.Close();
 }
 
 void TierUpgrades::UpgradeTierTo(int tier)
@@ -137,8 +135,6 @@ void TierUpgrades::UpgradeTierTo(int tier)
 
 void TierUpgrades::OpenTierInfoScreen(int tier)
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
     infoTitle.SetText(fmt::format("Tier {}", tier));
     std::vector<Benefit> brought;
     std::ranges::copy_if(allBenefits, std::back_inserter(brought),
@@ -150,12 +146,11 @@ void TierUpgrades::OpenTierInfoScreen(int tier)
         benefits[i].SetIcon(brought[i].icon);
         benefits[i].SetText(brought[i].text);
     }
-    infoScreen.Show();
+    infoScreen.Open();
 }
 
 void TierUpgrades::CloseTierInfoScreen()
 {
-    context.sound.PlayButtonSound();
-    CloseAllInfoScreens();
+    infoScreen.Close();
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -43,13 +43,13 @@ private:
     shell::Context& context;
     shell::Rows<Row> rows;
 
-    shell::Panel tierAreYouSureScreen;
+    shell::Window tierAreYouSureScreen;
     shell::Label question{tierAreYouSureScreen, "question"};
     shell::Button tierUpgradeYesButton{tierAreYouSureScreen, "tierUpgradeYes", {}, shell::ButtonColor::Green};
     shell::Button noButton{tierAreYouSureScreen, "tierUpgradeNo", [this] { CloseTierAreYouSure(); },
                            shell::ButtonColor::Red};
 
-    shell::Panel infoScreen;
+    shell::Window infoScreen;
     shell::Label infoTitle{infoScreen, "titleText"};
     shell::Rows<shell::Label> benefits{infoScreen, "tierBenefits"};
     shell::Button infoClose{infoScreen, "tierInfoClose", [this] { CloseTierInfoScreen(); }, shell::ButtonColor::Red};

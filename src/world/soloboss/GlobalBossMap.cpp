@@ -28,7 +28,7 @@ GlobalBossMap::GlobalBossMap(shell::Context& context, shell::AnalyticsManager& a
           context.ui.gameNormalUIHolderSecond, "soloBossButton", [this] { OpenSoloBossEnterUI(); }, ButtonColor::Red),
       timerText(context.ui.globalBossUIHolder, "soloBossTimer"),
       damageText(context.ui.globalBossUIHolder, "soloBossDamage"),
-      soloBossEnterUI(context.root, "soloBoss", Initially::Hidden),
+      soloBossEnterUI(context.root, "soloBoss", context.sound),
       soloBossCompletedScreen(context.root, "soloBossCompleted", Initially::Hidden),
       soloBossErrorScreen(context.root, "soloBossError", Initially::Hidden), owner(context.loop)
 {
@@ -47,15 +47,13 @@ void GlobalBossMap::OpenSoloBossEnterUI()
         onUsernameNeeded.Raise();
         return;
     }
-    context.sound.PlayScreenPopUpSound();
-    soloBossEnterUI.Show();
+    soloBossEnterUI.PopUp();
     CheckTimer();
 }
 
 void GlobalBossMap::CloseSoloBossEnterUI()
 {
-    context.sound.PlayButtonSound();
-    soloBossEnterUI.Hide();
+    soloBossEnterUI.Close();
 }
 
 bool GlobalBossMap::canEnter() const
@@ -92,7 +90,7 @@ void GlobalBossMap::CheckTimer()
     hudButton.SetText(isReady ? "Ready" : context.clock.GetTimeDiffString(context.stats.GetSoloBossNextAttackTime()));
     hudButton.SetTextColor(isReady ? readyColor : restingColor);
     enterButton.SetText(isReady ? "Enter" : hudButton.Text());
-    enterButton.SetColor(isReady ? ButtonColor::Green : ButtonColor::LightGrey);
+    enterButton.SetOffered(isReady, ButtonColor::Green);
 }
 
 void GlobalBossMap::SendEnterGlobalSoloMapRequest()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
-#include "shell/widgets/Widgets.h"
+#include "shell/widgets/Window.h"
 
 namespace shell
 {
@@ -65,7 +65,7 @@ private:
     shell::Label timerText;
     shell::Label damageText;
 
-    shell::Panel soloBossEnterUI;
+    shell::Window soloBossEnterUI;
     shell::Portrait portrait{soloBossEnterUI, "bossPortrait"};
     shell::Label nameText{soloBossEnterUI, "bossName"};
     shell::Button enterButton{soloBossEnterUI, "soloBossEnter", [this] { SendEnterGlobalSoloMapRequest(); }};

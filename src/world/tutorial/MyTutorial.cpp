@@ -92,15 +92,12 @@ void MyTutorial::CompleteTutorial()
 
 void MyTutorial::SkipTutorialRequest()
 {
-    context.sound.PlayButtonSound();
-    context.sound.PlayScreenPopUpSound();
-    skipTutorialUI.Show();
+    skipTutorialUI.Open();
 }
 
 void MyTutorial::SkipTutorialNo()
 {
-    context.sound.PlayButtonSound();
-    skipTutorialUI.Hide();
+    skipTutorialUI.Close();
 }
 
 void MyTutorial::SkipTutorialYes()
@@ -125,8 +122,7 @@ void MyTutorial::ContinueFirstTimeTown()
 
 void MyTutorial::CloseFirstTimeTown()
 {
-    context.sound.PlayButtonSound();
-    firstTimeTownObject.Hide();
+    firstTimeTownObject.Close();
 }
 
 void MyTutorial::Reach(TutorialBuildingTrigger& line, int step)

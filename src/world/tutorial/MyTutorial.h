@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Context.h"
+#include "shell/widgets/Window.h"
 #include "world/Tags.h"
 
 #include <deque>
@@ -59,11 +60,11 @@ private:
     shell::Button skip{tutorialObjects, "tutorialSkip", [this] { SkipTutorialRequest(); },
                        shell::ButtonColor::DarkGrey};
 
-    shell::Panel skipTutorialUI{context.root, "skipTutorial", shell::Initially::Hidden};
+    shell::Window skipTutorialUI{context.root, "skipTutorial", context.sound};
     shell::Button yes{skipTutorialUI, "skipTutorialYes", [this] { SkipTutorialYes(); }, shell::ButtonColor::Green};
     shell::Button no{skipTutorialUI, "skipTutorialNo", [this] { SkipTutorialNo(); }, shell::ButtonColor::Red};
 
-    shell::Panel firstTimeTownObject{context.root, "townHint", shell::Initially::Hidden};
+    shell::Window firstTimeTownObject{context.root, "townHint", context.sound};
     shell::Label firstTimeTownObjectText{firstTimeTownObject, "townHintText"};
     shell::Button continueFirstTimeTownButton{firstTimeTownObject, "townHintContinue", {}, shell::ButtonColor::Green};
     engine::Owner owner{context.loop};
