@@ -118,6 +118,38 @@ TEST_F(Drawing, TheStageDrawsOnlyWhatTheCameraSees)
     EXPECT_EQ(painter.Frame(1280, 1, true).size(), 0);
 }
 
+TEST_F(Drawing, SpritesComeOutAsQPainterDrawsThemAndStayInsideTheClip)
+{
+    const Raster raster = artwork.Render("enemies/slime#body", 1.5);
+    for (const QTransform& transform :
+         {QTransform::fromTranslate(70.3, 110.6), QTransform::fromTranslate(20, 40).rotate(130).scale(-1.4, 0.7),
+          QTransform::fromTranslate(80, 80).scale(1, 1e-9)})
+    {
+        std::array<QImage, 2> images;
+        for (QImage& image : images)
+        {
+            image = QImage(150, 130, QImage::Format_RGB32);
+            image.fill(0xFF406080);
+            QPainter painter(&image);
+            painter.setClipRegion(QRegion(3, 5, 100, 60) + QRegion(40, 65, 110, 65));
+            if (&image == &images.front())
+            {
+                Paint(painter, {{raster, transform, 0.8f}});
+                continue;
+            }
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setOpacity(0.8);
+            painter.setTransform(transform);
+            painter.drawImage(raster.bounds, raster.image);
+        }
+        QPainter painter(&images.front());
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.drawImage(0, 0, images.back());
+        const auto differs = [](QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 8; };
+        EXPECT_EQ(CountPixels(images.front(), differs), 0);
+    }
+}
+
 TEST_F(Drawing, TextShrinksThenIsCutAndKeepsItsColors)
 {
     const Lettering::Style style{.size = 30};

@@ -44,6 +44,30 @@ TEST(Driver, RefusesWhatAPlayerCouldNotDo)
     EXPECT_EQ(error("tap lightblue"), "\"lightblue\" cannot be tapped");
 }
 
+TEST(Window, AScreenBuiltOverSeveralFramesEndsUpTheSame)
+{
+    std::vector<QImage> pictures;
+    for (const bool spreadsWork : {false, true})
+    {
+        const test::TemporaryFolder folder;
+        Driver driver({.dataFolder = folder.Path()});
+        const auto succeeds = [&driver](const char* line)
+        { return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>(); };
+        ASSERT_TRUE(succeeds("include steps/town.drive"));
+        SteppedWindow& screen = driver.Run().Screen();
+        screen.Window().spreadsWork = spreadsWork;
+        ASSERT_TRUE(succeeds("tap skillsButton"));
+        ASSERT_TRUE(succeeds("expect \"Burning Sword\""));
+        for (int frame = 0; frame < 100; ++frame)
+        {
+            driver.Run().Pass(0.01);
+            screen.Draw();
+        }
+        pictures.push_back(screen.Window().grabWindow().copy(100, 100, 1080, 540));
+    }
+    EXPECT_EQ(pictures.front(), pictures.back());
+}
+
 TEST(Window, AnswersARealFingerAtEverySize)
 {
     SteppedAnimations animations;
