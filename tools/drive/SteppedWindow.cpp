@@ -76,9 +76,8 @@ void SteppedWindow::Draw()
 
 std::vector<SeenItem> SteppedWindow::Look()
 {
-    while (IsLoading(*window->contentItem()))
+    for (Draw(); IsLoading(*window->contentItem()); Draw())
         pass(oneFrame);
-    Draw();
     auto items = tools::Look(*window);
     onLooked.Raise();
     return items;
