@@ -5,15 +5,15 @@
 namespace tools
 {
 HeadlessGame::HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http,
-                           const app::Options& options)
-    : game({content, device, audio, folder, http}, options)
+                           const app::Options& options, const engine::Content* otherContent)
+    : game({otherContent != nullptr ? *otherContent : content, device, audio, folder, http}, options)
 {
     folder.Write("adconsent.txt", "accepted");
 }
 
 HeadlessGame::HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http,
-                           const Prepare& prepare, std::uint64_t seed)
-    : HeadlessGame(folder, audio, http, {.seed = seed})
+                           const Prepare& prepare, std::uint64_t seed, const engine::Content* otherContent)
+    : HeadlessGame(folder, audio, http, {.seed = seed}, otherContent)
 {
     const engine::DateTime now = engine::DateTime::Parse("2026-03-11T12:00:00Z").value();
     game.core.clock.SetCurrentTime(now);

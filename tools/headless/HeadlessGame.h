@@ -28,9 +28,10 @@ struct HeadlessGame
     using Prepare = std::function<void(state::Stats&)>;
 
     HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http, const Prepare& prepare,
-                 std::uint64_t seed);
+                 std::uint64_t seed, const engine::Content* otherContent = nullptr);
     /// Stays at the title instead, for a real login.
-    HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http, const app::Options& options);
+    HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http, const app::Options& options,
+                 const engine::Content* otherContent = nullptr);
 
     app::GameScene& Scene() const { return *game.Scene(); }
     void Run(double seconds) { game.core.loop.Run(seconds); }

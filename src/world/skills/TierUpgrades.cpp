@@ -15,13 +15,7 @@ using shell::ButtonColor;
 constexpr int firstTierForSale = 2;
 constexpr float dropChancePerTier = 0.005f;
 
-struct Cost
-{
-    double coins;
-    int level;
-};
-
-constexpr std::array<Cost, state::maxCharacterTier - firstTierForSale + 1> costs{
+constexpr std::array<TierUpgrades::Cost, state::maxCharacterTier - firstTierForSale + 1> costs{
     {{2.5e12, 100}, {2.5e14, 180}, {2.5e15, 240}, {2.5e16, 280}}};
 
 /// A line of the info page, and the tiers that bring it.
@@ -44,11 +38,11 @@ constexpr std::array<Benefit, 9> allBenefits{{
     {2, 2, "icons/map", "Opens the <color=green>Tier 2 maps</color>"},
     {3, 3, "icons/map", "Opens the <color=green>Tier 3 maps</color>"},
 }};
+}
 
-const Cost& CostOf(int tier)
+const TierUpgrades::Cost& TierUpgrades::CostOf(int tier)
 {
     return costs.at(tier - firstTierForSale);
-}
 }
 
 TierUpgrades::TierUpgrades(shell::Context& context, shell::Widget& screen)

@@ -13,6 +13,14 @@ namespace world
 class TierUpgrades
 {
 public:
+    struct Cost
+    {
+        double coins;
+        int level;
+    };
+
+    static const Cost& CostOf(int tier);
+
     TierUpgrades(shell::Context& context, shell::Widget& screen);
 
     void UpdateAllTierUIs();
