@@ -27,6 +27,7 @@ constexpr float lastCheckpointX = BuildingSpawner::CheckpointX(groupsPerMap - 1)
 
 constexpr double readingSeconds = 2;
 constexpr double loadingSeconds = 1;
+constexpr double castingSeconds = 4;
 /// Auto hunt pays half, which a player accepts once the novelty has worn off.
 constexpr int firstAutoHuntMap = 3;
 /// He saves for a tier that this much hunting pays for, or that bars the next map.
@@ -34,7 +35,7 @@ constexpr double secondsOfSaving = 5 * hour;
 constexpr int dungeonRunsPerVisit = 10;
 constexpr int dungeonEnemies = 20;
 constexpr double longestDungeonFight = 220;
-constexpr double longestBossFight = 120;
+constexpr double longestBossFight = 100;
 constexpr std::array buffs{ActiveSkill::BurningSword, ActiveSkill::UnforeseeableRage};
 
 /// The longer he has played, the less often he stops.
@@ -242,9 +243,12 @@ void Bot::ChallengeBoss()
     const int map = CurrentMap();
     WalkTo(lastCheckpointX);
     const auto isSpent = [this](ActiveSkill id)
-    { return stats.GetSkill(id).currentCooldown > 0 && stats.GetSkill(id).currentActiveTime < minute; };
+    { return stats.GetSkill(id).currentCooldown > 0 && stats.GetSkill(id).currentActiveTime < 2 * longestBossFight; };
     while (std::ranges::any_of(state::allActiveSkills, isSpent))
         hands.Wait(1);
+    // Unprepared, he might not live through its first blow.
+    for (const double since = hands.Now(); hands.Now() < since + castingSeconds; hands.Glance(since))
+        UseSkills(Effort::AllOut);
 
     MapEntry& entry = journal.maps.at(map - 1);
     const world::EnemyDefinition boss = EnemyOf(map, groupsPerMap);
