@@ -3,12 +3,16 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ui
 {
 namespace
 {
-constexpr qsizetype documentsKept = 16;
-constexpr qsizetype imageBytesKept = 16 << 20;
+constexpr qsizetype documentsKept = 10;
+constexpr qsizetype imageBytesKept = 8 << 20;
 
 // Room for round joins, which a part's measured extent can miss, and a clear edge for smooth sampling.
 constexpr double partMargin = 2;
@@ -59,7 +63,13 @@ QImage Tinted(QImage image, const QColor& color)
     return image;
 }
 
-Artwork::Artwork(const engine::Content& content) : content(content), documents(documentsKept), images(imageBytesKept) {}
+Artwork::Artwork(const engine::Content& content) : content(content), documents(documentsKept), images(imageBytesKept)
+{
+#ifdef __GLIBC__
+    // Left to itself, the allocator soon takes even a map's layers from its heap, and never gives that memory back.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+#endif
+}
 
 Artwork::~Artwork() = default;
 

@@ -36,6 +36,12 @@ void FigureView::Attach(ArtWindow& window)
             });
 }
 
+void FigureView::Release()
+{
+    if (painter)
+        painter->Release();
+}
+
 bool FigureView::Dress(ArtWindow& window)
 {
     const auto* const portrait = widget ? dynamic_cast<const shell::Portrait*>(&widget->widget) : nullptr;

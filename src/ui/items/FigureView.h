@@ -33,6 +33,7 @@ Q_SIGNALS:
 private:
     Sprites Frame(ArtWindow& window) override;
     void Attach(ArtWindow& window) override;
+    void Release() override;
     bool Dress(ArtWindow& window);
 
     QPointer<shell::WidgetView> widget;

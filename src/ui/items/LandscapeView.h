@@ -20,6 +20,7 @@ Q_SIGNALS:
 
 private:
     Sprites Frame(ArtWindow& window) override;
+    void Release() override { picture = {}; }
     QImage Paint(ArtWindow& window, QSize pixels) const;
 
     QString landscape;

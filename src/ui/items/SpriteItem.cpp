@@ -185,7 +185,11 @@ void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged)
+    {
+        if (!data.boolValue)
+            Release();
         update();
+    }
     if (auto* const artWindow = change == ItemSceneChange ? qobject_cast<ArtWindow*>(data.window) : nullptr)
     {
         disconnect(artWindow, nullptr, this, nullptr);

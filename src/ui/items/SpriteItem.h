@@ -23,6 +23,8 @@ public:
 protected:
     virtual Sprites Frame(ArtWindow& window) = 0;
     virtual void Attach(ArtWindow& /*window*/) {}
+    /// Lets go of the pixels that it has kept, since it is no longer seen.
+    virtual void Release() {}
     /// Whether the sprites are many, and together cover the whole item.
     virtual bool IsOpaqueCrowd() const { return false; }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import Tomewalker
 
-// Loads a screen when its widget is first shown. Among the screens of one parent, the last one opened lies on top.
+// Loads a screen when its widget is shown, and unloads it a while after it has been closed. Among the screens of one
+// parent, the last one opened lies on top.
 Loader {
     id: root
 
@@ -33,4 +34,10 @@ Loader {
     onShownChanged: open()
     onSuspendedChanged: suspended ? setSource("") : open()
     Component.onCompleted: open()
+
+    Timer {
+        interval: 3000
+        running: !root.shown && root.status === Loader.Ready
+        onTriggered: root.setSource("")
+    }
 }
