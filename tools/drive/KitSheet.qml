@@ -94,11 +94,21 @@ Group {
                     Repeater {
                         model: root.at("cells").count
 
-                        ItemCell {
+                        Pressable {
+                            id: cell
+
                             required property int index
 
+                            width: 104
+                            height: 104
                             widget: root.at("cells").row(index)
-                            placeholder: "icons/tab-melee"
+
+                            Frame {
+                                anchors.fill: parent
+                                icon: cell.widget.icon
+                                stars: icon ? cell.widget.value : 0
+                                badge: cell.widget.text
+                            }
                         }
                     }
                 }
@@ -116,6 +126,6 @@ Group {
             yes.widget: at("yes")
             no.widget: at("no")
         }
-        Banner { y: 200; widget: root.at("banner"); seconds: 2.5 }
+        Banner { y: 200; visible: text !== ""; widget: root.at("banner"); text: widget.text; icon: "icons/star" }
     }
 }

@@ -8,10 +8,18 @@ Modal {
     title: "Books"
     close: at("booksClose")
 
+    Purse { id: purse; width: 220; widget: root.at("booksCoinText"); icon: "icons/coin" }
+    Paragraph {
+        anchors { left: purse.right; leftMargin: 16; right: shelf.right; verticalCenter: purse.verticalCenter }
+        text: "Every page you read earns coins."
+        size: 24
+        align: Qt.AlignLeft
+    }
     Inset {
         id: shelf
+        y: 62
         width: 660
-        height: parent.height
+        height: parent.height - y
 
         ScrollList {
             id: list
@@ -123,13 +131,5 @@ Modal {
             text: "Add to bank"
             size: 28
         }
-    }
-    Well {
-        x: 34
-        y: -72
-        width: 210
-        widget: root.at("booksCoinText")
-        icon: "icons/coin"
-        size: 28
     }
 }

@@ -14,12 +14,10 @@ Group {
             id: tabs
             widget: root.at("shopTabs")
         }
-        Well {
+        Purse {
             anchors.bottom: parent.bottom
             width: tabs.width
-            height: 56
             widget: root.at("gemBalance")
-            size: 30
         }
         Inset {
             anchors.fill: parent
@@ -67,33 +65,7 @@ Group {
                     icon: "icons/info"
                 }
             }
-            Group {
-                anchors.fill: parent
-                widget: root.at("tier2LockedScreen")
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 20
-                    color: "#F42A1A2C"
-
-                    Blocker {}
-                }
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 12
-
-                    Picture {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        size: 150
-                        source: "icons/lock"
-                    }
-                    Label {
-                        text: "Boosts unlock at <sprite=0> Tier 2"
-                        icon: "icons/tier"
-                        size: 38
-                    }
-                }
-            }
+            LockCover { widget: root.at("tier2LockedScreen"); text: "Boosts unlock at <sprite=0> Tier 2" }
         }
     }
     Dialog {

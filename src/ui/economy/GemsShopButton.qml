@@ -5,20 +5,20 @@ import Tomewalker
 Pressable {
     id: root
 
-    implicitWidth: 156
+    implicitWidth: 172
 
     Plate {
-        x: root.width - width + 4
-        y: 40
-        width: 32
-        height: 32
-        radius: 16
+        x: 26
+        y: 42
+        width: 28
+        height: 28
+        radius: 14
         outline: 3
         color: Theme.faces[Theme.Green]
 
         Picture {
             anchors.centerIn: parent
-            size: 22
+            size: 18
             source: "icons/plus"
         }
     }

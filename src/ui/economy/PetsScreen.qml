@@ -13,31 +13,17 @@ Group {
 
         Inset {
             id: nest
-            width: 220
-            height: parent.height
+            anchors { top: parent.top; bottom: eggs.top; bottomMargin: 12 }
+            width: 250
 
-            Column {
-                anchors.centerIn: parent
-                width: parent.width - 28
-                spacing: 22
-
-                Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    size: 170
-                    source: "icons/egg"
-                }
-                Well {
-                    width: parent.width
-                    height: 56
-                    widget: root.at("eggsCounterText")
-                    icon: "icons/stone-5"
-                    size: 30
-                }
-                Paragraph {
-                    text: "Dungeon bosses guard the eggs that hatch and raise your pets."
-                    size: 24
-                }
-            }
+            Notice { icon: "icons/egg"; message.text: "Dungeon bosses guard the eggs that hatch and raise your pets." }
+        }
+        Purse {
+            id: eggs
+            anchors.bottom: parent.bottom
+            width: nest.width
+            widget: root.at("eggsCounterText")
+            icon: "icons/stone-5"
         }
         // Not a ScrollList, because each row is as high as its pet has bonuses.
         ListView {
@@ -54,12 +40,14 @@ Group {
             pixelAligned: true
             onVisibleChanged: positionViewAtBeginning()
 
+            ScrollMark { view: list }
+
             delegate: ListRow {
                 id: row
 
                 required property int index
 
-                width: list.width
+                width: list.width - 16
                 height: description.implicitHeight + title.height + 22
                 widget: list.widget.row(index)
                 cell.icon: widget.icon
@@ -81,7 +69,7 @@ Group {
                     size: 24
                     align: Qt.AlignHCenter
                 }
-                LabelledPriceButton {
+                PriceButton {
                     id: buy
                     width: 200
                     widget: row.at("buy")
@@ -103,14 +91,16 @@ Group {
     Modal {
         widget: root.at("petUpgrade")
         title: root.at("petNameText").text
-        panelWidth: 720
+        panelWidth: 620
         panelHeight: 540
 
-        Showcase {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 30
-            width: 300
-            height: 300
+        Alcove {
+            y: 6
+            width: parent.width
+            height: 356
+            isFestive: true
+
+            Showcase { anchors.centerIn: parent; width: 270; height: 270 }
         }
         FigureView {
             anchors.horizontalCenter: parent.horizontalCenter

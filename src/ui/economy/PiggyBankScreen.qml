@@ -9,12 +9,11 @@ Modal {
     panelWidth: 960
     panelHeight: 540
 
-    Plate {
+    Alcove {
         id: alcove
         width: 400
         height: parent.height
-        color: "#4A3470"
-        glowColor: "#B776C9"
+        isFestive: true
 
         Art {
             id: pig
@@ -35,13 +34,14 @@ Modal {
                 NumberAnimation { to: 0; duration: 320; easing.type: Easing.OutBack; easing.overshoot: 4 }
             }
         }
-        Well {
+        Purse {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 372
+            y: 366
+            width: 260
+            height: 72
             widget: root.at("piggyGemText")
             icon: "icons/gem"
             size: 40
-            padding: 26
         }
     }
     Column {

@@ -31,36 +31,23 @@ Group {
             anchors { top: tabs.bottom; bottom: balance.top; margins: 12 }
             width: tabs.width
 
-            Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 30
-                size: 160
-                source: "icons/potion"
-            }
-            Button {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height - height - 16
-                visible: tabs.chosen === 0
-                widget: root.at("buyAllPotions")
-                caption: "Use all five"
-                icon: "icons/gem"
-            }
-            Paragraph {
-                x: 14
-                y: 206
-                width: parent.width - 28
-                visible: tabs.chosen === 1
-                text: "Stones from the dungeons brew a stronger potion."
-                size: 24
+            Notice {
+                icon: "icons/potion"
+                message.text: tabs.chosen === 1 ? "Stones from the dungeons brew a stronger potion." : ""
+
+                Button {
+                    visible: tabs.chosen === 0
+                    widget: root.at("buyAllPotions")
+                    caption: "Use all five"
+                    icon: "icons/gem"
+                }
             }
         }
-        Well {
+        Purse {
             id: balance
             anchors.bottom: parent.bottom
             width: tabs.width
-            height: 56
             widget: root.at("gemBalance")
-            size: 30
         }
         Item {
             anchors.fill: parent
@@ -76,7 +63,7 @@ Group {
                     id: row
                     cell.badge: at("levelText").text
 
-                    LabelledPriceButton {
+                    PriceButton {
                         width: 190
                         widget: row.at("buy")
                         icon: "icons/gem"

@@ -12,33 +12,19 @@ Modal {
         widget: root.at("questTabs")
     }
     Inset {
-        anchors.top: tabs.bottom
-        anchors.topMargin: 12
-        anchors.bottom: parent.bottom
+        anchors { top: tabs.bottom; topMargin: 12; bottom: parent.bottom }
         width: tabs.width
 
-        Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 50
-            size: 170
-            source: tabs.chosen === 0 ? "icons/quests" : "icons/calendar"
-        }
-        Paragraph {
-            x: 14
-            y: 250
-            width: parent.width - 28
+        Notice {
             visible: tabs.chosen === 0
-            text: "Every quest you finish comes back with a bigger reward."
-            size: 24
+            icon: "icons/quests"
+            message.text: "Every quest you finish comes back with a bigger reward."
         }
-        Paragraph {
-            x: 14
-            y: 250
-            width: parent.width - 28
+        Notice {
             visible: tabs.chosen === 1
-            widget: root.at("dailyQuestTimerText")
-            icon: "icons/clock"
-            size: 24
+            icon: "icons/calendar"
+            message.widget: root.at("dailyQuestTimerText")
+            message.icon: "icons/clock"
         }
     }
     Item {

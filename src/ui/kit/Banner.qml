@@ -1,54 +1,52 @@
 import QtQuick
 import Tomewalker
 
-// An announcement across the screen. It stays while its widget is shown or, given `seconds`, for that long after each
-// text that the widget posts. It takes no touches.
+// An announcement: a medal on a gilded band, which springs in when it appears. It takes no touches.
 Group {
     id: root
 
     property alias text: label.text
-    property alias icon: label.icon
-    property alias baseColor: label.baseColor
-    property alias size: label.size
-    property real seconds: 0
+    property alias icon: medal.source
+    property int hue: Theme.DarkBlue
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-    implicitWidth: Math.max(label.implicitWidth + 280, 640)
-    implicitHeight: label.implicitHeight + 22
-    visible: (!widget || widget.shown) && (seconds === 0 || stay.running)
+    implicitWidth: Math.ceil(label.implicitWidth / 4) * 4 + 100
+    implicitHeight: 58
     onVisibleChanged: if (visible) entrance.restart()
-    onPulsed: {
-        stay.restart()
-        entrance.restart()
-    }
+    onPulsed: entrance.restart()
 
-    Art {
-        anchors.centerIn: parent
-        width: 640
-        height: 72
-        source: "ui/banner"
-        transform: Scale {
-            origin { x: 320; y: 36 }
-            xScale: root.width / 640
-            yScale: root.height / 72
+    Plate {
+        anchors { fill: parent; leftMargin: 20; topMargin: 2; bottomMargin: 2 }
+        radius: height / 2
+        outline: 3.5
+        color: Theme.gold
+
+        Plate {
+            anchors { fill: parent; margins: 6 }
+            radius: height / 2
+            outline: 0
+            color: Theme.lips[root.hue]
+            glowColor: Theme.faces[root.hue]
         }
+    }
+    Picture {
+        id: medal
+        anchors.verticalCenter: parent.verticalCenter
+        size: 66
+
+        Sparkles { id: sparkles; anchors.centerIn: parent }
     }
     Label {
         id: label
-        anchors.centerIn: parent
-        widget: root.widget
-        objectName: ""
-        size: 40
-        baseColor: Theme.gold
-    }
-    Timer {
-        id: stay
-        interval: root.seconds * 1000
+        x: 72
+        height: root.height - 2
+        size: 28
+        baseColor: "white"
     }
     ParallelAnimation {
         id: entrance
 
-        NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 120 }
-        NumberAnimation { target: label; property: "scale"; from: 0.4; to: 1; duration: 220; easing.type: Easing.OutBack }
+        ScriptAction { script: sparkles.play() }
+        NumberAnimation { target: root; property: "scale"; from: 0.4; to: 1; duration: 220; easing.type: Easing.OutBack }
     }
 }

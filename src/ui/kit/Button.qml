@@ -46,6 +46,6 @@ Pressable {
         size: root.size
         wrap: !root.caption && root.text.includes(" ")
         align: Qt.AlignHCenter
-        baseColor: root.widget && root.widget.textColor ? root.widget.textColor : "white"
+        baseColor: Theme.textColor(root.widget, "white")
     }
 }

@@ -26,6 +26,6 @@ Pressable {
         y: root.height - 23
         text: root.caption
         size: 22
-        baseColor: root.widget && root.widget.textColor ? root.widget.textColor : "white"
+        baseColor: Theme.textColor(root.widget, "white")
     }
 }

@@ -12,6 +12,6 @@ OutlinedText {
     objectName: widget ? widget.name : ""
     visible: !widget || widget.shown
     text: widget ? widget.text : ""
-    color: widget && widget.textColor ? widget.textColor : baseColor
+    color: Theme.textColor(widget, baseColor)
     sprites: [widget && widget.icon ? widget.icon : icon]
 }

@@ -3,7 +3,7 @@ import Tomewalker
 
 // A button whose own text says what it does, above the `price` if that has a text.
 Button {
-    required property Widget price
+    property Widget price: at("priceText")
 
     caption: price.text ? widget.text : ""
     text: price.text || widget.text

@@ -12,14 +12,13 @@ Modal {
     panelWidth: 620
     panelHeight: 580
 
-    Plate {
+    Alcove {
         width: parent.width
         anchors.bottom: button.top
         anchors.bottomMargin: 14
         anchors.top: parent.top
         anchors.topMargin: 6
-        color: "#45286E"
-        glowColor: "#A15DE6"
+        isFestive: true
     }
     Showcase {
         id: prize

@@ -32,14 +32,5 @@ GridView {
     boundsBehavior: Flickable.DragOverBounds
     onVisibleChanged: positionViewAtBeginning()
 
-    Rectangle {
-        parent: root
-        visible: root.scrolls
-        x: root.width - width
-        y: Math.max(0, Math.min(root.visibleArea.yPosition * root.height, root.height - height))
-        width: 10
-        height: Math.max(root.visibleArea.heightRatio * root.height, 24)
-        radius: 5
-        color: Theme.frame
-    }
+    ScrollMark { view: root; visible: root.scrolls }
 }

@@ -34,8 +34,8 @@ Group {
                 visible: root.underlines && root.chosen === button.index
                 width: 110
                 height: 9
-                outline: 2
-                color: "white"
+                outline: 2.5
+                color: Theme.gold
             }
         }
     }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Tomewalker
 
 // The colours and measures of the game's look.
 QtObject {
@@ -23,7 +24,15 @@ QtObject {
     readonly property color frame: "#A5653C"
     readonly property color shade: "#B0140C1C"
 
+    // Pure red is too dark on the ink of an outline, and pure green too shrill.
+    readonly property var tones: ({ "#ff0000": "#FF8478", "#00ff00": "#A8F062" })
+
     // No touch area is smaller than this either way.
     readonly property int touchSize: 88
     readonly property int margin: 10
+
+    // The colour that a widget asks for its text, if it does.
+    function textColor(widget: Widget, usual: color): color {
+        return widget && widget.textColor ? tones[widget.textColor.toLowerCase()] || widget.textColor : usual
+    }
 }

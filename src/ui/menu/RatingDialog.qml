@@ -12,12 +12,11 @@ Modal {
     panelWidth: 760
     panelHeight: 560
 
-    Plate {
+    Alcove {
         y: 10
         width: parent.width
         height: 170
-        color: "#45286E"
-        glowColor: "#A15DE6"
+        isFestive: true
 
         Picture { x: 22; y: 15; size: 140; source: "hero/head" }
         Label { x: 180; y: 18; width: parent.width - x - 20; text: "Enjoying Tomewalker?"; size: 36; align: Qt.AlignHCenter }

@@ -7,12 +7,10 @@ Modal {
     title: "Statistics"
     close: at("statisticsClose")
 
-    Plate {
+    Alcove {
         y: 10
         width: 590
         height: 116
-        color: "#2F3F5E"
-        glowColor: "#4F7F92"
 
         Picture { x: 24; y: 16; size: 84; source: "icons/stats" }
         Column {
@@ -20,7 +18,7 @@ Modal {
             width: parent.width - x - 14
             anchors.verticalCenter: parent.verticalCenter
 
-            Label { width: parent.width; visible: text !== ""; widget: root.at("statsUsername"); icon: "icons/player"; size: 34 }
+            Label { width: parent.width; visible: text !== ""; widget: root.at("statsUsername"); icon: "icons/player"; isQuoted: true; size: 34 }
             Label { widget: root.at("statsTier"); icon: "icons/tier"; size: 34; baseColor: Theme.gold }
         }
     }

@@ -28,7 +28,9 @@ Modal {
             cell.icon: at("picture").icon
             cell.stars: 2
             title.widget: at("titleText")
+            title.isQuoted: true
             description.widget: at("descriptionText")
+            description.isQuoted: true
 
             Column {
                 anchors.verticalCenter: parent.verticalCenter
@@ -52,14 +54,6 @@ Modal {
         anchors.fill: parent
         widget: root.at("noGifts")
 
-        Column {
-            anchors.centerIn: parent
-            width: parent.width
-            spacing: 12
-
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; source: "icons/mail"; size: 180 }
-            Paragraph { text: "No gifts are waiting."; size: 36 }
-            Paragraph { text: "Leaderboard and arena prizes arrive here."; size: 26 }
-        }
+        Notice { icon: "icons/mail"; heading: "No gifts are waiting."; message.text: "Leaderboard and arena prizes arrive here." }
     }
 }

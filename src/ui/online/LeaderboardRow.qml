@@ -39,6 +39,7 @@ Group {
             height: parent.height
             widget: root.at("usernameText")
             icon: "icons/player"
+            isQuoted: true
             size: 28
         }
         Label {

@@ -30,13 +30,10 @@ Modal {
         }
     }
 
-    Plate {
+    Alcove {
         id: card
         anchors { top: tabRow.bottom; topMargin: 14; bottom: parent.bottom }
         width: 320
-        radius: 20
-        color: "#2F3E5C"
-        glowColor: "#41697F"
 
         Column {
             anchors.centerIn: parent

@@ -120,6 +120,7 @@ Group {
         title: "Banned"
         picture.source: "icons/lock"
         message.widget: root.at("banInfoText")
+        message.isQuoted: true
 
         Button { widget: root.at("banBack"); text: "Back" }
         Button { widget: root.at("banChat"); text: "<sprite=0> Chat"; icon: "icons/chat"; hue: Theme.Purple }

@@ -36,15 +36,7 @@ Modal {
             Strip { anchors.fill: parent }
             Picture { x: 14; y: 8; widget: row.at("rankIcon"); size: 56 }
             Label { x: 78; height: 72; widget: row.at("rankText"); size: 28 }
-            Well {
-                x: 246
-                y: 14
-                width: 150
-                widget: row.at("gemReward")
-                size: 28
-
-                Picture { anchors.verticalCenter: parent.verticalCenter; x: -24; source: "icons/gem"; size: 50 }
-            }
+            Purse { x: 240; y: 8; width: 180; widget: row.at("gemReward"); icon: "icons/gem" }
             Label {
                 anchors { right: parts.left; rightMargin: 14 }
                 height: 72

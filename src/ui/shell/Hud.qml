@@ -6,6 +6,8 @@ import Tomewalker
 Group {
     id: root
 
+    readonly property real effectsBottom: Theme.margin + effects.y + effects.height
+
     Group {
         id: main
         anchors.fill: parent
@@ -13,19 +15,25 @@ Group {
         widget: root.at("gameNormalUIHolderMain")
 
         StatusDisplay {
+            id: status
             anchors.fill: parent
             widget: main.at("status")
         }
 
         MapBonus {
+            id: mapBonus
             x: Math.max(470, Math.round((parent.width - width) / 2))
             widget: main.at("mapBonus")
         }
-        Well {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 196
+        Purse {
+            x: mapBonus.x - 10
+            y: -7
+            width: mapBonus.width + 20
+            height: 72
             widget: main.at("dungeonTimer")
             icon: "icons/hourglass"
+            size: 22
+            wrap: true
         }
         SkillBar {
             id: skillBar
@@ -37,8 +45,9 @@ Group {
 
         // Everything that is running.
         Flow {
-            x: 570
-            y: 62
+            id: effects
+            x: Math.max(status.statisticsWidth + 10, mapBonus.x + 70)
+            y: 66
             width: parent.width - x - 100
 
             EffectIcons { widget: main.at("skillEffects") }

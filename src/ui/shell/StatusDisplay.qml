@@ -5,12 +5,15 @@ import Tomewalker
 Group {
     id: root
 
+    readonly property real statisticsWidth: statistics.width
+
     Label {
         x: 100
         y: -4
         width: 220
         widget: root.at("usernameText")
         icon: "icons/player"
+        isQuoted: true
         size: 24
     }
     Label {
@@ -52,6 +55,7 @@ Group {
         }
     }
     Row {
+        id: statistics
         y: 100
         spacing: 3
 
@@ -64,10 +68,9 @@ Group {
     Row {
         anchors.right: parent.right
         anchors.rightMargin: 94
-        y: 4
         spacing: 6
 
-        Well { width: 172; widget: root.at("coinText"); icon: "icons/coin" }
-        Well { width: 156; widget: root.at("gemText"); icon: "icons/gem" }
+        Purse { width: 186; widget: root.at("coinText"); icon: "icons/coin"; size: 26 }
+        Purse { width: 172; widget: root.at("gemText"); icon: "icons/gem"; size: 26 }
     }
 }

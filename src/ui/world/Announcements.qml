@@ -3,50 +3,74 @@ import QtQuick
 import Tomewalker
 
 // The banners over the fight, one under the other while several show. `widget` is the game scene.
-Item {
+Column {
     id: root
 
     required property Widget widget
 
-    // Each text that one of these posts gets a banner of its own.
-    Repeater {
-        model: ["bonusCollectedText", "questCompletedText"]
+    spacing: 2
 
-        Group {
-            required property string modelData
+    // Each text that its widget posts gets a banner of its own.
+    component Poster: Connections {
+        required property ListModel banners
+        required property Widget widget
+        required property string icon
+        required property int hue
 
-            widget: root.widget.at(modelData)
-            objectName: ""
-            onPulsed: texts.append({ poster: modelData, line: widget.text })
+        target: widget
+
+        function onPulsed() {
+            banners.append({ poster: widget.name, line: widget.text, medal: icon, band: hue })
         }
     }
-    Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 156
-        spacing: 2
 
-        Banner { widget: root.widget.at("mapName"); size: 48; baseColor: Theme.cream }
-        Banner { widget: root.widget.at("levelUpText"); text: "<sprite=0>Level Up!"; icon: "icons/level-up"; size: 36 }
-        Repeater {
-            model: ListModel { id: texts }
+    Poster { banners: posted; widget: root.widget.at("bonusCollectedText"); icon: "icons/star"; hue: Theme.Green }
+    Poster { banners: posted; widget: root.widget.at("questCompletedText"); icon: "icons/quests"; hue: Theme.Purple }
 
-            Banner {
-                id: banner
+    Group {
+        id: place
+        width: root.width
+        height: 78
+        widget: root.widget.at("mapName")
+        onVisibleChanged: if (visible) unfurl.restart()
 
-                required property string poster
-                required property string line
-                required property int index
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: place.widget.text
+        }
+        NumberAnimation {
+            id: unfurl
+            target: place
+            property: "scale"
+            from: 0.4
+            to: 1
+            duration: 220
+            easing.type: Easing.OutBack
+        }
+    }
+    Banner { widget: root.widget.at("levelUpText"); text: "Level Up!"; icon: "icons/level-up" }
+    Repeater {
+        model: ListModel { id: posted }
 
-                objectName: poster
-                text: line
-                size: 32
-                Component.onCompleted: pulsed()
+        Banner {
+            id: banner
 
-                Timer {
-                    interval: 2500
-                    running: true
-                    onTriggered: texts.remove(banner.index)
-                }
+            required property string poster
+            required property string line
+            required property string medal
+            required property int band
+            required property int index
+
+            objectName: poster
+            text: line
+            icon: medal
+            hue: band
+            Component.onCompleted: pulsed()
+
+            Timer {
+                interval: 2500
+                running: true
+                onTriggered: posted.remove(banner.index)
             }
         }
     }

@@ -75,12 +75,13 @@ Group {
                 knobSize: 84
                 icon: "icons/arrow-right"
                 jumps: false
-            }
-            Label {
-                anchors.centerIn: parent
-                visible: slider.value < 0.25
-                text: "Slide to return"
-                size: 22
+
+                Label {
+                    anchors.centerIn: parent
+                    visible: slider.value < 0.25
+                    text: "Slide to return"
+                    size: 22
+                }
             }
         }
     }

@@ -24,16 +24,14 @@ Group {
         clipName: "Side_Idle"
     }
     Label {
-        x: 20
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         widget: root.at("name")
         size: 28
         baseColor: Theme.gold
     }
     Well {
-        anchors.right: scenery.right
-        anchors.top: scenery.top
-        anchors.margins: 6
+        anchors { right: scenery.right; top: scenery.bottom; topMargin: 6 }
         widget: root.at("keys")
         size: 22
     }

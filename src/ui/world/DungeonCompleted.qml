@@ -12,16 +12,19 @@ Modal {
     panelWidth: 900
     panelHeight: 500
 
-    Showcase {
-        x: 16
-        y: 26
-        source: root.prizes.row(root.prizes.count - 1).icon
+    Alcove {
+        y: 14
+        width: 278
+        height: 290
+        isFestive: true
+
+        Showcase { anchors.centerIn: parent; width: 210; height: 210; source: root.prizes.row(root.prizes.count - 1).icon }
     }
     Inset {
         x: 290
         y: 14
         width: parent.width - x
-        height: 276
+        height: 290
 
         Grid {
             anchors.centerIn: parent
@@ -55,7 +58,7 @@ Modal {
         anchors.bottom: parent.bottom
         spacing: 24
 
-        Button { width: 250; height: 96; widget: root.at("dungeonClose"); text: "Go to Town"; hue: Theme.Orange }
+        Button { width: 250; height: 96; widget: root.at("dungeonClose"); text: "Go to Town"; hue: Theme.LightBlue }
         Button { width: 250; height: 96; widget: root.at("dungeonBuyKey"); caption: "Buy a Key"; icon: "icons/gem" }
         Button { width: 250; height: 96; widget: root.at("dungeonEnterAgain"); caption: "Enter Again" }
     }

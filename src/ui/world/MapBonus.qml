@@ -8,20 +8,19 @@ Pressable {
     readonly property Widget bar: at("mapBonusBar")
 
     implicitWidth: 320
-    implicitHeight: 48
+    implicitHeight: 56
 
     Bar {
         x: 26
-        y: 6
+        y: 7
         width: root.width - x
-        height: 38
+        height: 42
         widget: root.bar
         onTextChanged: bounce.restart()
     }
     Picture {
         id: badge
-        y: -3
-        size: 54
+        size: 56
         source: "icons/map-bonus"
     }
     Bounce {

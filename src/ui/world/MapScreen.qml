@@ -15,13 +15,14 @@ Modal {
         id: tabs
         anchors.horizontalCenter: parent.horizontalCenter
         width: 300 * widget.count
-        height: 72
+        height: 76
+        visible: widget.count > 1
         widget: root.at("tabs")
     }
     Item {
         id: page
         anchors.fill: parent
-        anchors.topMargin: tabs.height + root.gap
+        anchors.topMargin: tabs.visible ? tabs.height + root.gap : root.gap
 
         Grid {
             visible: tabs.chosen === 0
@@ -56,32 +57,6 @@ Modal {
                 }
             }
         }
-        Group {
-            id: locked
-            anchors.fill: parent
-            widget: root.at("tierLocked")
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 18
-                color: "#D02A1B38"
-
-                Blocker {}
-            }
-            Picture {
-                id: lock
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -40
-                size: 150
-                source: "icons/lock"
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: lock.bottom
-                anchors.topMargin: 14
-                text: locked.widget.text
-                size: 36
-            }
-        }
+        LockCover { widget: root.at("tierLocked"); text: widget.text }
     }
 }

@@ -18,21 +18,12 @@ Group {
             width: 560
             widget: root.at("skillTabs")
         }
-        Well {
+        Purse {
             anchors.verticalCenter: tabs.verticalCenter
-            x: 616
-            width: 290
+            x: 586
+            width: 320
             widget: root.at("skillPointsText")
-            padding: 28
-            size: 26
-            baseColor: Theme.gold
-
-            Picture {
-                anchors.verticalCenter: parent.verticalCenter
-                x: -32
-                size: 60
-                source: "icons/skill-point"
-            }
+            icon: "icons/skill-point"
         }
         Button {
             anchors.right: parent.right

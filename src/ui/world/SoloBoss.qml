@@ -9,13 +9,10 @@ Modal {
     panelWidth: 1020
     panelHeight: 560
 
-    Plate {
+    Alcove {
         id: lair
         width: 420
         height: parent.height
-        radius: 20
-        color: "#2A2145"
-        glowColor: "#6A4C9C"
 
         Label {
             y: 14

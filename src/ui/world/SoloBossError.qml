@@ -8,6 +8,6 @@ Dialog {
     picture.source: "icons/warning"
     message.text: "Your damage did not reach the server. Try again, or go to town without a score."
 
-    Button { width: 260; widget: root.at("soloBossGiveUp"); text: "Go to town" }
-    Button { width: 260; widget: root.at("soloBossRetry"); text: "Try again" }
+    Button { width: 260; widget: root.at("soloBossGiveUp"); text: "Go to Town" }
+    Button { width: 260; widget: root.at("soloBossRetry"); text: "Try Again" }
 }

@@ -5,24 +5,22 @@ import Tomewalker
 Group {
     id: root
 
-    Well {
+    Purse {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
-        width: 150
-        padding: 30
+        y: 6
+        width: 170
+        height: 66
         widget: root.at("soloBossTimer")
+        icon: "icons/clock"
         size: 38
-
-        Picture { anchors.verticalCenter: parent.verticalCenter; x: -26; source: "icons/clock" }
     }
-    Well {
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 64; bottomMargin: 26 }
-        width: 560
-        padding: 40
+    Purse {
+        anchors { left: parent.left; bottom: parent.bottom; margins: 18 }
+        width: 600
+        height: 74
         widget: root.at("soloBossDamage")
+        icon: "icons/solo-boss"
         size: 32
         baseColor: Theme.gold
-
-        Picture { anchors.verticalCenter: parent.verticalCenter; x: -36; size: 80; source: "icons/solo-boss" }
     }
 }

@@ -14,13 +14,11 @@ Modal {
     panelWidth: 620
     panelHeight: 572
 
-    Plate {
+    Alcove {
         y: 4
         width: parent.width
         height: 394
-        radius: 20
-        color: "#30486A"
-        glowColor: "#4A8090"
+        isFestive: true
     }
     Showcase {
         anchors.centerIn: prize

@@ -44,17 +44,17 @@ Frame {
         text: root.cell.text
     }
     Label {
+        readonly property Widget order: root.cell.at("itemOrderText")
+
         anchors.bottom: parent.bottom
-        x: root.isSkin ? (root.width - width) / 2 : 5
+        x: root.isSkin ? 0 : 5
         z: 1
         visible: root.showsOrder
-        width: root.isSkin ? 124 : root.width - 35
+        width: root.isSkin ? root.width : root.width - 35
+        widget: order
+        // Of a skin's long name, only the last word fits under it.
+        text: order.text.length > 8 ? order.text.split(" ").pop() : order.text
         size: 22
-        wrap: root.isSkin
-        // A name of two lines would hide the skin and reach into the next cell.
-        scale: height > 2 * size ? 0.78 : 1
-        transformOrigin: Item.Bottom
         align: root.isSkin ? Qt.AlignHCenter : Qt.AlignLeft
-        widget: root.cell.at("itemOrderText")
     }
 }

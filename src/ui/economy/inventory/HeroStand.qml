@@ -3,16 +3,12 @@ import QtQuick
 import Tomewalker
 
 // The hero on his pedestal among the things that he wears. For the skin totals he steps aside, keeping only his skin.
-Plate {
+Alcove {
     id: root
 
     required property Widget screen
     readonly property Widget totals: screen.at("skinBonusesText")
     readonly property int skinSlot: 5
-
-    radius: 20
-    color: "#30486A"
-    glowColor: "#4A8090"
 
     Label {
         x: 12

@@ -62,8 +62,8 @@ Group {
                 widget: root.at("inventorySlots")
             }
             StoneGrid {
-                x: 15
-                y: 20
+                x: 12
+                y: 14
                 widget: root.at("stoneSlots")
             }
         }

@@ -23,7 +23,7 @@ Group {
     Label {
         x: root.chosen.shown ? 114 : 28
         y: root.chosen.shown && !root.hasWordyBonuses ? 12 : (root.height - height) / 2
-        width: root.hasWordyBonuses ? 180 : 380
+        width: root.hasWordyBonuses ? 150 : 380
         height: root.hasWordyBonuses ? 80 : 42
         wrap: root.hasWordyBonuses
         size: root.hasWordyBonuses ? 26 : 32
@@ -50,9 +50,9 @@ Group {
         Label {
             required property int index
 
-            x: root.hasWordyBonuses ? 290 : 114 + index * 130
+            x: root.hasWordyBonuses ? 266 : 114 + index * 130
             y: root.hasWordyBonuses ? 8 + index * 29 : 58
-            width: root.hasWordyBonuses ? 220 : 126
+            width: root.hasWordyBonuses ? 250 : 126
             height: 30
             size: root.hasWordyBonuses ? 22 : 26
             baseColor: Theme.lime

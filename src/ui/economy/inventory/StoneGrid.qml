@@ -11,9 +11,8 @@ Group {
 
     Grid {
         id: grid
-        columns: 7
-        columnSpacing: 8
-        rowSpacing: 10
+        columns: 5
+        spacing: 6
 
         Repeater {
             model: root.widget.count
@@ -23,13 +22,13 @@ Group {
 
                 required property int index
 
-                width: 90
-                height: 104
+                width: 132
+                height: 82
                 widget: root.widget.row(index)
 
                 Plate {
                     anchors.fill: parent
-                    anchors.margins: -6
+                    anchors.margins: -5
                     visible: cell.widget.selected
                     color: "white"
                     radius: 22
@@ -38,22 +37,20 @@ Group {
                 Strip {
                     anchors.fill: parent
                     radius: 16
-                    lip: 30
+                    lip: 24
                     glowColor: "#A87A84"
                 }
                 Picture {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 8
-                    size: 62
+                    y: 2
+                    size: 56
                     source: cell.widget.icon
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 72
+                    y: 52
                     height: 28
                     size: 22
-                    // A count is never cut short, however long it grows.
-                    scale: Math.min(1, cell.width / width)
                     text: cell.widget.text
                 }
             }

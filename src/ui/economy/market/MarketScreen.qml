@@ -22,14 +22,7 @@ Group {
             width: 690
             widget: root.at("marketTabs")
         }
-        Well {
-            anchors.right: parent.right
-            y: 16
-            width: 232
-            size: 32
-            baseColor: Theme.gold
-            widget: root.at("marketCoins")
-        }
+        Purse { anchors.right: parent.right; y: 14; width: 232; widget: root.at("marketCoins") }
         Inset {
             id: shelves
             anchors.fill: parent
@@ -62,7 +55,7 @@ Group {
 
                     x: shelves.width / 2 + (index % root.columns - root.columns / 2) * width
                     y: 16 + Math.floor(index / root.columns) * root.shelfPitch
-                    width: 178
+                    width: Math.floor(890 / root.columns)
                     height: 146
                     widget: root.tiles.row(index)
 
@@ -84,29 +77,7 @@ Group {
                     }
                 }
             }
-            Group {
-                anchors.fill: parent
-                widget: root.at("marketLock")
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: shelves.radius
-                    color: Theme.shade
-                }
-                Picture {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -40
-                    size: 160
-                    source: "icons/lock"
-                }
-                Well {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: 80
-                    padding: 28
-                    size: 38
-                    text: "Unlocks at tier 2"
-                }
-            }
+            LockCover { widget: root.at("marketLock"); text: "Necklaces unlock at <sprite=0> Tier 2" }
         }
     }
     Item {

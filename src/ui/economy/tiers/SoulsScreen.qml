@@ -19,14 +19,24 @@ Group {
 
         Button {
             anchors.right: parent.right
-            anchors.rightMargin: 76
-            y: -74
-            width: 68
-            height: 66
+            anchors.rightMargin: 50
+            y: -70
+            width: 64
+            height: 64
             widget: root.at("soulsInfoButton")
             icon: "icons/info"
         }
-        Inset { anchors.fill: parent }
+        Inset {
+            anchors.fill: parent
+
+            Notice {
+                anchors.verticalCenterOffset: list.rowHeight / 2
+                visible: list.count === 1
+                icon: "icons/stone-16"
+                heading: "No soul bonuses yet."
+                message.text: "Those that you open gather here."
+            }
+        }
         ScrollList {
             id: list
 

@@ -7,26 +7,16 @@ Modal {
 
     default property alias body: body.data
     property alias hint: hint.text
-    property alias currency: currency.source
+    property alias currency: balance.icon
 
     close: at(widget.name + "Close")
 
     content: [
-        Well {
+        Purse {
             id: balance
-
-            x: 28
-            y: 2
-            width: Math.max(implicitWidth, 150)
-            padding: 30
-            size: 28
+            y: -2
+            width: 220
             widget: root.at("balanceText")
-        },
-        Picture {
-            id: currency
-
-            y: -6
-            size: 60
         },
         Paragraph {
             id: hint
@@ -44,30 +34,6 @@ Modal {
             anchors.fill: parent
             anchors.topMargin: 62
         },
-        Group {
-            anchors.fill: parent
-            widget: root.at("lockedImage")
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 18
-                color: Theme.shade
-
-                Blocker {}
-            }
-            Picture {
-                id: lock
-
-                anchors.centerIn: parent
-                size: 140
-                source: "icons/lock"
-            }
-            Label {
-                anchors.top: lock.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Tier 2 Needed"
-                size: 38
-            }
-        }
+        LockCover { widget: root.at("lockedImage"); text: "Tier 2 Needed" }
     ]
 }

@@ -60,14 +60,16 @@ Modal {
             height: parent.height
             floor: 392
             name.widget: root.at("arenaUsername")
+            name.isQuoted: true
             figure.widget: root.at("arenaHero")
 
-            Well {
+            Purse {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-                width: 280
+                width: 260
+                height: 76
                 widget: root.at("arenaTrophies")
                 icon: "icons/trophy"
-                size: 48
+                size: 44
                 baseColor: Theme.gold
             }
         }

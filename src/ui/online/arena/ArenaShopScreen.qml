@@ -29,13 +29,11 @@ Group {
             height: 220
             source: "props/town-arena"
         }
-        Well {
+        Purse {
             id: balance
             anchors.bottom: parent.bottom
             width: tabs.width
-            height: 56
             widget: root.at("gemBalance")
-            size: 30
         }
         Inset {
             anchors { fill: parent; leftMargin: tabs.width + 14 }

@@ -2,7 +2,7 @@ import QtQuick
 import Tomewalker
 
 // A fighter on a pedestal in a spotlight, under his name.
-Plate {
+Alcove {
     id: root
 
     readonly property alias name: name
@@ -11,9 +11,6 @@ Plate {
     property real floor: height - 150
 
     implicitWidth: 350
-    radius: 20
-    color: "#30486A"
-    glowColor: "#4A8090"
 
     Art {
         x: (root.width - width) / 2

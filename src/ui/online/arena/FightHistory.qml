@@ -12,14 +12,7 @@ Modal {
     Inset {
         anchors { fill: parent; topMargin: 12 }
 
-        Column {
-            anchors.centerIn: parent
-            visible: list.count === 0
-            spacing: 16
-
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; size: 150; source: "icons/history" }
-            Label { text: "No fights yet. The arena is waiting!"; size: 30; outlined: false }
-        }
+        Notice { visible: list.count === 0; icon: "icons/history"; heading: "No fights yet."; message.text: "The arena is waiting!" }
         ScrollList {
             id: list
             anchors { fill: parent; margins: 12; topMargin: 16 }
@@ -36,7 +29,7 @@ Modal {
                 height: list.rowHeight
                 widget: list.row(index)
 
-                Strip { anchors.fill: parent; color: Theme.faces[Theme.White]; lipColor: Theme.lips[Theme.White] }
+                Strip { anchors.fill: parent }
                 Picture { x: 14; y: 8; size: 56; source: row.widget.icon }
                 Label { x: 82; height: 70; widget: row.at("resultText"); size: 34 }
                 Label {
@@ -45,7 +38,7 @@ Modal {
                     widget: row.at("usernameText")
                     icon: "icons/player"
                     size: 30
-                    outlined: false
+                    isQuoted: true
                 }
                 Label {
                     id: time
@@ -55,7 +48,6 @@ Modal {
                     widget: row.at("timeText")
                     icon: "icons/clock"
                     size: 24
-                    outlined: false
                 }
             }
         }

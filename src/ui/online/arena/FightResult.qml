@@ -15,8 +15,7 @@ Modal {
         width: 370
         height: parent.height
         floor: 370
-        color: root.won ? "#D9622A" : "#30486A"
-        glowColor: root.won ? "#FFD45E" : "#4A8090"
+        isFestive: root.won
         figure.widget: root.at("resultHero")
         figure.clipName: root.won ? "Buff" : "Idle"
         name.text: root.won ? "The crowd roars!" : "Next time!"
@@ -25,8 +24,8 @@ Modal {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
             spacing: 10
 
-            Well { widget: root.at("resultTrophies"); icon: "icons/trophy"; size: 32; padding: 16; baseColor: Theme.gold }
-            Well { widget: root.at("resultTickets"); icon: "icons/arena-ticket"; size: 32; padding: 16 }
+            Purse { width: 180; widget: root.at("resultTrophies"); icon: "icons/trophy"; baseColor: Theme.gold }
+            Purse { width: 140; widget: root.at("resultTickets"); icon: "icons/arena-ticket" }
         }
     }
     Item {
@@ -63,6 +62,7 @@ Modal {
             Label {
                 anchors { fill: parent; leftMargin: 20; rightMargin: 20; bottomMargin: 6 }
                 widget: root.at("fightResultText")
+                isQuoted: true
                 icon: "icons/trophy"
                 size: 28
                 wrap: true

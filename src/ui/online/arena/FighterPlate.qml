@@ -42,6 +42,7 @@ Group {
             width: lines.width - trophies.width - 12
             height: 44
             widget: root.at("usernameText")
+            isQuoted: true
             size: 30
             align: root.mirrored ? Qt.AlignRight : Qt.AlignLeft
         }

@@ -78,15 +78,12 @@ Modal {
             size: 24
             text: "Run as far as you can for chests and gems. Falling in the cave costs no coins."
         }
-        Well {
+        Purse {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 326
-            width: 400
-            height: 46
-            padding: 30
+            y: 321
+            width: 420
             widget: root.at("batRunesOwned")
-
-            Picture { anchors.verticalCenter: parent.verticalCenter; x: -28; source: "icons/bat-rune" }
+            icon: "icons/bat-rune"
         }
         Button {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }

@@ -5,13 +5,14 @@ import Tomewalker
 Modal {
     id: root
 
-    component Loot: Inset {
+    component Loot: Alcove {
         property alias source: showcase.source
         property alias name: name.text
         property alias amount: amount.widget
 
         width: 350
         height: 330
+        isFestive: true
 
         Showcase {
             id: showcase

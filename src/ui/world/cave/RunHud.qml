@@ -53,11 +53,11 @@ Group {
     }
     Row {
         anchors.right: parent.right
-        y: 12
+        y: 7
         spacing: 10
 
-        Well { width: 140; widget: root.at("runChests"); text: "<sprite=0>" + widget.text; icon: "icons/stone-18"; size: 30 }
-        Well { width: 156; widget: root.at("runGems"); text: "<sprite=0>" + widget.text; icon: "icons/gem"; size: 30 }
+        Purse { width: 150; widget: root.at("runChests"); icon: "icons/stone-18" }
+        Purse { width: 172; widget: root.at("runGems"); icon: "icons/gem" }
     }
 
     HudButton { anchors.bottom: parent.bottom; widget: root.at("runLeave"); icon: "icons/town"; caption: "Leave" }
