@@ -11,7 +11,6 @@ Group {
     ScreenGlow { widget: root.at("levelUpBackground") }
     ScreenGlow { widget: root.at("bonusCollectedBackground"); color: "#DFFFC8" }
     ScreenGlow { widget: root.at("questCompletedBackground"); color: "#EBD6FF" }
-    Announcements { anchors.fill: parent; widget: root.widget }
     Announcements { y: Math.max(156, hud.effectsBottom + 4); width: root.width; widget: root.widget }
     Buildings { y: Math.round(root.height * 0.31); width: root.width; widget: root.at("buildings") }
 

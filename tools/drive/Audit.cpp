@@ -5,6 +5,7 @@
 #include "ui/window/ArtWindow.h"
 
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <cmath>
 #include <map>
@@ -182,10 +183,11 @@ private:
         return nullptr;
     }
 
+    /// As it was last drawn; the window's own `grabWindow` would draw all of it again.
     const QImage& Picture()
     {
         if (picture.isNull())
-            picture = window.grabWindow();
+            picture = window.screen()->grabWindow(window.winId()).toImage();
         return picture;
     }
 

@@ -147,6 +147,7 @@ Json Driver::Execute(std::string_view line, const std::string& folder)
 
         Json answer{{"ok", true}};
         scriptFolder = folder;
+        run->Screen().drawsStage = !auditsEveryTap || words[0] == "shot";
         command->second.run(words, answer);
         if (auditsEveryTap && (words[0] == "tap" || words[0] == "scroll" || words[0] == "walk"))
             RequireNoFlaws();

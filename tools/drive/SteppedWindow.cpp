@@ -69,7 +69,8 @@ SteppedWindow::SteppedWindow(std::unique_ptr<ui::GameWindow> newWindow, PassTime
 
 void SteppedWindow::Draw()
 {
-    Q_EMIT window->advanced();
+    if (drawsStage)
+        Q_EMIT window->advanced();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window.get(), &request);
 }

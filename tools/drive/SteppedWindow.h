@@ -58,6 +58,9 @@ public:
 
     ui::GameWindow& Window() { return *window; }
 
+    /// Without it the world keeps its last picture, and only what has changed on the screens is painted anew.
+    bool drawsStage = true;
+
     /// Looking takes time that is not the game's; whoever measures that hears here when it is over.
     engine::Event<> onLooked;
 
