@@ -46,7 +46,7 @@ private:
     std::vector<std::string> Names(const std::string& base, const std::string& subfolder) const
     {
         std::vector<std::string> names;
-        for (const std::string& path : content.List(base + "/" + subfolder))
+        for (const std::string& path : content.List(fmt::format("{}/{}", base, subfolder)))
             names.push_back(path.substr(base.size() + 1, path.rfind('.') - base.size() - 1));
         std::ranges::stable_sort(
             names, {}, [](const std::string& name) { return std::pair(name.substr(0, name.rfind('-')), name.size()); });

@@ -99,7 +99,7 @@ RoutineId Loop::StartTask(const void* owner, Routine routine)
 
 void Loop::StopTasks(const void* owner, RoutineId only)
 {
-    for (std::size_t i = 0; i < tasks.size(); ++i) // NOLINT(modernize-loop-convert): a destructor may start a task
+    for (std::size_t i = 0; i < tasks.size(); ++i) // A destructor may start a task.
     {
         Task& task = *tasks[i];
         if (task.owner != owner || (only != RoutineId::None && task.id != only))

@@ -99,7 +99,7 @@ void ContactSet::Test(std::size_t triggerIndex)
         if (!notifyAndSurvive(Contact::Enter, *collider))
             return;
     }
-    for (std::size_t i = 0; i < inside.size(); ++i) // NOLINT(modernize-loop-convert): a handler may shorten it
+    for (std::size_t i = 0; i < inside.size(); ++i) // A handler may shorten it.
         if (!notifyAndSurvive(Contact::Stay, *inside[i]))
             return;
 }
