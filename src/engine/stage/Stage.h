@@ -76,8 +76,6 @@ public:
 
     Library library;
     Body camera{.position = {0, cameraHeight}};
-    /// How many units the window shows from side to side.
-    float viewWidth = viewHeight * 16 / 9;
     /// Cleared while something opaque covers the world, so that the window can stop drawing it.
     bool isShown = true;
 

@@ -19,7 +19,6 @@ void StageView::Attach(ArtWindow& window)
     connect(&window, &ArtWindow::advanced, this,
             [this, &stage = window.stage]
             {
-                stage.viewWidth = static_cast<float>(engine::viewHeight * width() / std::max(height(), 1.0));
                 setVisible(stage.isShown);
                 if (stage.isShown)
                     update();

@@ -8,8 +8,6 @@ namespace world
 namespace
 {
 constexpr float lookAhead = 6;
-/// A narrow window looks less far ahead, to keep this much room for the pets behind the hero.
-constexpr float roomBehind = 5.8f;
 constexpr float shakeDuration = 0.2f;
 constexpr engine::Vec2 arenaView{CameraFollow::arenaMiddle, engine::cameraHeight};
 constexpr float runningSmoothTime = 0.5f;
@@ -67,7 +65,7 @@ void CameraFollow::ShakeCamera()
 
 float CameraFollow::GetxPos() const
 {
-    return std::clamp(context.stage.viewWidth / 2 - roomBehind, 0.0f, lookAhead) * hero.body.facing;
+    return lookAhead * hero.body.facing;
 }
 
 engine::Vec2 CameraFollow::Goal() const
