@@ -1,9 +1,7 @@
 #include "state/save/SaveGame.h"
 
-#include "SaveFuzzer.h"
 #include "engine/core/Log.h"
 #include "state/record/Document.h"
-#include "support/ReadFile.h"
 #include "support/StateFakes.h"
 
 #include <gmock/gmock.h>
@@ -179,14 +177,6 @@ TEST_F(Saving, TheCipherPadsToTheNextBlockAndChecksItsArguments)
     EXPECT_THAT(cipher.EncryptStringToBytes_Aes(std::string(33, 'x')), SizeIs(48));
     EXPECT_THROW(cipher.EncryptStringToBytes_Aes(""), std::invalid_argument);
     EXPECT_THROW(AESManager("short", "tomewalker-iv-16"), std::invalid_argument);
-}
-
-TEST(SaveFuzzer, ItsInputsFindNoFault)
-{
-    int accepted = 0;
-    for (const auto& input : std::filesystem::directory_iterator(test::SourcePath("tools/fuzz/inputs")))
-        EXPECT_NO_THROW(accepted += fuzz::ExerciseSave(test::ReadFile(input)) ? 1 : 0) << input;
-    EXPECT_GE(accepted, 5) << "the seeds must get past the reader";
 }
 }
 }

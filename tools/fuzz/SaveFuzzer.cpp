@@ -1,4 +1,4 @@
-#include "SaveFuzzer.h"
+#include "fuzz/Targets.h"
 
 #include "engine/core/Log.h"
 #include "state/items/ItemDatabase.h"
@@ -6,19 +6,11 @@
 #include "state/save/SaveGame.h"
 #include "support/StateFakes.h"
 
-#include <cstdint>
-
 namespace fuzz
 {
 namespace
 {
 using namespace state;
-
-void Require(bool holds, const char* promise)
-{
-    if (!holds)
-        throw std::logic_error(promise);
-}
 
 void AskForEveryStatistic(const StatsManager& hub)
 {
@@ -128,10 +120,4 @@ bool ExerciseSave(std::string_view bytes)
     const bool asText = !bytes.empty() && ExerciseFile(cipher, cipher.EncryptStringToBytes_Aes(bytes));
     return asFile || asText;
 }
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    fuzz::ExerciseSave({reinterpret_cast<const char*>(data), size});
-    return 0;
 }
