@@ -2,6 +2,7 @@
 
 #include "app/GameScene.h"
 #include "drive/Audit.h"
+#include "drive/QtWarnings.h"
 #include "state/record/Document.h"
 
 #include <fmt/core.h>
@@ -19,18 +20,6 @@ namespace
 using Json = Driver::Json;
 
 constexpr double longestWait = 1e6;
-
-// Qt's handler is a plain function. A warning from QML or from drawing fails the command that caused it.
-std::string firstQtWarning;
-
-void NoteQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    fmt::print(stderr, "{}\n", message.toStdString());
-    const bool isAboutTheMachine = message.contains("XDG_RUNTIME_DIR") || message.contains("runtime directory") ||
-                                   message.contains("locale") || message.startsWith("This plugin does not support");
-    if (type != QtDebugMsg && type != QtInfoMsg && !isAboutTheMachine && firstQtWarning.empty())
-        firstQtWarning = message.toStdString();
-}
 
 template <class... Args>
 void Require(bool condition, fmt::format_string<Args...> format, Args&&... args)
@@ -122,7 +111,7 @@ std::vector<std::string> SplitWords(std::string_view line)
 
 Driver::Driver(GameRun::Settings runSettings) : settings(std::move(runSettings))
 {
-    qInstallMessageHandler(NoteQtMessage);
+    WatchQtWarnings();
     AddTouchCommands();
     AddCheckCommands();
     AddRunCommands();
@@ -151,7 +140,7 @@ Json Driver::Execute(std::string_view line, const std::string& folder)
         command->second.run(words, answer);
         if (auditsEveryTap && (words[0] == "tap" || words[0] == "scroll" || words[0] == "walk"))
             RequireNoFlaws();
-        const std::string warning = std::exchange(firstQtWarning, {});
+        const std::string warning = TakeQtWarning();
         Require(warning.empty(), "Qt warned: {}", warning);
         return answer;
     }

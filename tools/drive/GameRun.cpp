@@ -35,7 +35,7 @@ void GameRun::Pass(double seconds)
     while (seconds > 1e-6)
     {
         const double frameTime = std::min(seconds, 1.0 / device.frameRate);
-        http.WaitForReplies();
+        http.AwaitFrame();
         engine::CatchUp(game.core.loop, static_cast<float>(frameTime));
         http.now = http.now + engine::TimeSpan::FromSeconds(frameTime);
         seconds -= frameTime;

@@ -23,7 +23,10 @@ public:
     void Stage(std::string path, net::HttpReply reply);
 
     /// Points a game that is about to start at the server.
-    void Prepare(app::Options& options);
+    virtual void Prepare(app::Options& options);
+
+    /// Returns once the replies that the next frame is to deliver have arrived: here, all of them.
+    virtual void AwaitFrame() { WaitForReplies(); }
 
     /// These throw if the server is not the driver's own.
     LocalServer& Server();

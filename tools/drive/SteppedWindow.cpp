@@ -33,6 +33,16 @@ std::optional<SeenItem> Topmost(const std::vector<SeenItem>& items, const QStrin
                 return *item;
     return std::nullopt;
 }
+
+/// From the inside out, since a row or a column takes its size from its children.
+void LayOut(QQuickItem& item)
+{
+    if (!item.isVisible())
+        return;
+    for (QQuickItem* child : item.childItems())
+        LayOut(*child);
+    item.ensurePolished();
+}
 }
 
 SteppedAnimations::SteppedAnimations()
@@ -62,6 +72,7 @@ SteppedWindow::SteppedWindow(std::unique_ptr<ui::GameWindow> newWindow, PassTime
         throw Failure("The window's QML did not load.");
     // What a command leads to must not depend on how fast this machine is.
     window->spreadsWork = false;
+    window->installEventFilter(&paintGate);
     window->show();
     window->requestActivate();
     QCoreApplication::processEvents();
@@ -69,6 +80,11 @@ SteppedWindow::SteppedWindow(std::unique_ptr<ui::GameWindow> newWindow, PassTime
 
 void SteppedWindow::Draw()
 {
+    if (!paintGate.isOpen)
+    {
+        LayOut(*window->contentItem());
+        return;
+    }
     if (drawsStage)
         Q_EMIT window->advanced();
     QEvent request(QEvent::UpdateRequest);

@@ -36,6 +36,8 @@ public:
 
     /// Brings layouts and pixels up to date.
     void Draw();
+    /// While this is off, `Draw` only lays the items out, which is many times faster.
+    void SetPainting(bool isOn) { paintGate.isOpen = isOn; }
     std::vector<SeenItem> Look();
 
     /// The topmost item of that name, or else with that text. Throws if there is none.
@@ -67,6 +69,15 @@ public:
 private:
     QPointingDevice* TouchScreen();
 
+    /// Keeps Qt's own requests for a frame from the window.
+    struct PaintGate : QObject
+    {
+        bool eventFilter(QObject*, QEvent* event) override { return !isOpen && event->type() == QEvent::UpdateRequest; }
+
+        bool isOpen = true;
+    };
+
+    PaintGate paintGate;
     std::unique_ptr<ui::GameWindow> window;
     PassTime pass;
     std::unique_ptr<QPointingDevice> touchScreen;

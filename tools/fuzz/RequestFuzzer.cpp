@@ -40,8 +40,7 @@ public:
         for (const char* name : {"a", "b"})
         {
             const std::string body = fmt::format(R"({{"playerId":"{}","jsonData":"{{}}","platformName":"x"}})", name);
-            names[std::string("$") + name] =
-                Read<net::LoggedInUserData>(Send("POST", "users/register", body)).data.uid;
+            names[std::string("$") + name] = Read<net::LoggedInUserData>(Send("POST", "users/register", body)).data.uid;
         }
         server::admin::Gift(db, {}, "Title", "Description", {"0:5"});
         server::admin::Coupon(db, "welcome", {"7:100"});

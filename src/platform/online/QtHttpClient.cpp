@@ -59,19 +59,19 @@ std::unique_ptr<net::HttpTransfer> QtHttpClient::Send(const net::HttpRequest& re
     return std::make_unique<Transfer>(*this, reply);
 }
 
-bool QtHttpClient::HasRequestsUnderWay() const
+std::ptrdiff_t QtHttpClient::CountRequestsUnderWay() const
 {
-    return std::ranges::any_of(network.children(),
-                               [](const QObject* child)
-                               {
-                                   const auto* reply = qobject_cast<const QNetworkReply*>(child);
-                                   return reply != nullptr && !reply->isFinished();
-                               });
+    return std::ranges::count_if(network.children(),
+                                 [](const QObject* child)
+                                 {
+                                     const auto* reply = qobject_cast<const QNetworkReply*>(child);
+                                     return reply != nullptr && !reply->isFinished();
+                                 });
 }
 
 void QtHttpClient::WaitForReplies()
 {
-    while (HasRequestsUnderWay())
+    while (CountRequestsUnderWay() > 0)
         QEventLoop().processEvents(QEventLoop::WaitForMoreEvents);
 }
 }

@@ -18,7 +18,7 @@ public:
 
     std::unique_ptr<net::HttpTransfer> Send(const net::HttpRequest& request) override;
 
-    bool HasRequestsUnderWay() const;
+    std::ptrdiff_t CountRequestsUnderWay() const;
 
     /// Runs Qt's event loop until no request is under way, so that the next frame delivers every reply.
     void WaitForReplies();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "drive/Network.h"
+#include "engine/core/Random.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <list>
+#include <map>
+
+namespace tools
+{
+/// The driver's network with a proxy on loopback between the game and the server. The proxy drops requests, and drops,
+/// delays, truncates and garbles replies or gives them odd statuses. It runs on the game's thread, and its delays are
+/// game time.
+class FaultyNetwork : public Network
+{
+public:
+    /// How often each fault was dealt.
+    using Tally = std::map<std::string, int>;
+
+    FaultyNetwork(const std::filesystem::path& dataFolder, std::uint64_t seed, Tally& tally);
+
+    void Prepare(app::Options& options) override;
+    void AwaitFrame() override;
+
+    /// The share of the requests that meet a fault.
+    float faultRate = 0;
+
+private:
+    /// One request: the server closes the connection after each.
+    struct Link
+    {
+        std::unique_ptr<QTcpSocket> game;
+        QTcpSocket server;
+        QByteArray reply;
+        std::optional<engine::DateTime> delayedUntil;
+    };
+
+    void Accept();
+    void Answer(Link& link);
+    void Spoil(Link& link);
+    static void Deliver(Link& link);
+    std::ptrdiff_t CountDelayed() const;
+
+    engine::Random random;
+    Tally& tally;
+    QTcpServer listener;
+    std::list<Link> links;
+};
+}
