@@ -1,5 +1,7 @@
 #include "net/Replies.h"
 
+#include <algorithm>
+
 namespace net
 {
 namespace
@@ -29,6 +31,17 @@ bool IsComplete(const TimeData& reply)
 bool IsComplete(const ResponseData& reply)
 {
     return !reply.message.empty();
+}
+
+// A negative amount would be granted as it is, and leave the player in debt.
+bool IsComplete(const CouponResponse& reply)
+{
+    return !reply.reward || std::ranges::all_of(*reply.reward, [](CouponReward reward) { return reward.amount >= 0; });
+}
+
+bool IsComplete(const MyRewards& reply)
+{
+    return std::ranges::all_of(reply.rewards, [](const MyReward& gift) { return gift.reward_amount >= 0; });
 }
 
 bool IsComplete(const LeaderboardData& reply)
