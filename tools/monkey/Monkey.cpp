@@ -12,6 +12,7 @@ namespace
 constexpr QSize windowSizes[] = {{640, 360}, {640, 480}, {840, 360}};
 constexpr double hoursAway[] = {0, 0, 0.1, 3, 30, 24 * 31};
 constexpr float faultRate = 0.35f;
+constexpr float testPanelShare = 0.15f;
 constexpr std::size_t trailLength = 40;
 
 // Chances for each action.
@@ -75,6 +76,8 @@ void Monkey::Start()
 {
     settings.size = Pick(random, windowSizes);
     settings.options.seed = random.Next();
+    // Its gifts would soon make every game a late one.
+    settings.options.hasTestPanel = random.Chance(testPanelShare);
     network->Prepare(settings.options);
     run.emplace(settings, animations, *network);
     run->Screen().SetPainting(false);
