@@ -18,8 +18,9 @@ void Collect(QQuickItem& item, QRectF clip, std::vector<Placed>& placed)
         placed.push_back({&item, box});
 
     auto children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children)
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : std::as_const(children))
         Collect(*child, item.clip() ? box : clip, placed);
 }
 

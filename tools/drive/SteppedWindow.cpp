@@ -39,7 +39,7 @@ void LayOut(QQuickItem& item)
 {
     if (!item.isVisible())
         return;
-    for (QQuickItem* child : item.childItems())
+    for (const auto children = item.childItems(); QQuickItem * child : children)
         LayOut(*child);
     item.ensurePolished();
 }

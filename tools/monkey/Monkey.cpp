@@ -16,8 +16,8 @@ constexpr float testPanelShare = 0.15f;
 constexpr std::size_t trailLength = 40;
 
 // Chances for each action.
-constexpr float paintChance = 1.0f / 40;
-constexpr float restartChance = 1.0f / 500;
+constexpr float paintChance = 1.0f / 200;
+constexpr float restartChance = 1.0f / 900;
 constexpr float giftChance = 1.0f / 400;
 constexpr float focusChance = 1.0f / 300;
 
