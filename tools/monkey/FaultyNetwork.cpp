@@ -68,6 +68,7 @@ void FaultyNetwork::AwaitFrame()
 
 void FaultyNetwork::Accept()
 {
+    ++requests;
     Link& link = links.emplace_back();
     link.game.reset(listener.nextPendingConnection());
     if (random.Chance(faultRate * lostRequestShare))

@@ -25,6 +25,8 @@ public:
     void Prepare(app::Options& options) override;
     void AwaitFrame() override;
 
+    int CountRequests() const { return requests; }
+
     /// The share of the requests that meet a fault.
     float faultRate = 0;
 
@@ -46,6 +48,7 @@ private:
 
     engine::Random random;
     Tally& tally;
+    int requests = 0;
     QTcpServer listener;
     std::list<Link> links;
 };

@@ -32,7 +32,11 @@ constexpr const char* texts[] = {"Rowan",
 
 // The buildings, the bosses and the maps' ends all lie to the right, many steps away.
 constexpr std::string_view onward = "walkRight";
-constexpr double stepsToOneUse = 12;
+constexpr double stepsToOneUse = 8;
+constexpr const char* buildingButtons[] = {"inventoryButton", "potionsButton", "petsButton",      "arenaButton",
+                                           "arenaButton",     "arenaButton",   "mapsTier1Button", "mapsTier1Button"};
+constexpr double longestWalk = 22;
+constexpr double refund = 0.8;
 
 bool HasChild(const QQuickItem& item, const auto& matches)
 {
@@ -52,13 +56,17 @@ std::string Hands::Act(GameRun& run, const std::vector<SeenItem>& seen)
 {
     std::vector<Control> controls;
     for (const SeenItem& item : seen)
-        if (item.touchPoint &&
+        if (item.touchPoint && !item.name.isEmpty() &&
             HasChild(*item.item, [](const QQuickItem* child) { return child->property("isControl").toBool(); }))
             controls.push_back(
                 {item.name.toStdString(), KindOf(item.name.toStdString()), item.touchPoint->toPoint(),
                  item.box.toRect(),
                  HasChild(*item.item, [](const QQuickItem* child) { return child->inherits("QQuickTextInput"); })});
 
+    lastUsed.clear();
+    const auto wanted = std::ranges::find(controls, std::exchange(errand, {}), &Control::name);
+    if (wanted != controls.end())
+        return Use(run.Screen(), *wanted, controls);
     if (random.Chance(controls.empty() ? 0.7f : 0.03f))
     {
         const float seconds = random.Range(0.5f, 4.0f);
@@ -68,8 +76,16 @@ std::string Hands::Act(GameRun& run, const std::vector<SeenItem>& seen)
     if (controls.empty() || random.Chance(0.08f))
         return Fumble(run.Screen());
     const Control& control = Choose(controls);
-    ++uses[control.kind];
+    ++uses[lastUsed = control.kind];
+    if (control.kind == onward && random.Chance(0.25f))
+        return WalkToBuilding(run, control.point);
     return Use(run.Screen(), control, controls);
+}
+
+void Hands::Encourage()
+{
+    if (!lastUsed.empty())
+        uses[std::exchange(lastUsed, {})] -= refund;
 }
 
 const Hands::Control& Hands::Choose(const std::vector<Control>& controls)
@@ -122,6 +138,20 @@ std::string Hands::Use(SteppedWindow& screen, const Control& control, const std:
         QTest::mouseClick(&screen.Window(), Qt::LeftButton, {}, control.point);
     screen.Hold(control.point, 0);
     return fmt::format("tap {}{}", control.name, hasty > 0 ? fmt::format(" {} times", hasty + 1) : "");
+}
+
+std::string Hands::WalkToBuilding(GameRun& run, QPoint point)
+{
+    errand = Pick(random, buildingButtons);
+    const app::Core& core = run.game.core;
+    const shell::Widget* const button = core.root.Find(errand);
+    if (button == nullptr)
+        throw std::logic_error("There is no widget " + errand);
+    const double end = core.loop.Time() + longestWalk;
+    bool hasArrived = false;
+    run.Screen().HoldUntil(point,
+                           [&] { return hasArrived = hasArrived || button->IsVisible() || core.loop.Time() > end; });
+    return "walk " + errand;
 }
 
 std::string Hands::Fumble(SteppedWindow& screen)

@@ -11,7 +11,7 @@ namespace
 // Small, since pixels are what costs time: 16:9, 4:3 and 21:9.
 constexpr QSize windowSizes[] = {{640, 360}, {640, 480}, {840, 360}};
 constexpr double hoursAway[] = {0, 0, 0.1, 3, 30, 24 * 31};
-constexpr float faultRate = 0.35f;
+constexpr float faultRate = 0.4f;
 constexpr float testPanelShare = 0.15f;
 constexpr std::size_t trailLength = 40;
 
@@ -118,7 +118,10 @@ void Monkey::Step()
     screen.SetPainting(false);
     CheckWayOut(seen);
 
+    const int requests = network->CountRequests();
     Note(hands.Act(*run, seen));
+    if (network->CountRequests() > requests)
+        hands.Encourage();
     CheckLogs();
     CheckBalances(run->game.core.stats.GetStats());
 }
