@@ -76,7 +76,7 @@ void Use(const FightHistory& reply)
 }
 
 template <class Record>
-bool Read(std::string_view bytes)
+bool ReadAs(std::string_view bytes)
 {
     const std::optional<Record> record = ReadReply<Record>(bytes);
     if (!record)
@@ -92,7 +92,7 @@ bool Read(std::string_view bytes)
 template <class... Records>
 bool ReadAsEach(std::string_view bytes)
 {
-    return (static_cast<int>(Read<Records>(bytes)) + ...) > 0;
+    return (static_cast<int>(ReadAs<Records>(bytes)) + ...) > 0;
 }
 }
 

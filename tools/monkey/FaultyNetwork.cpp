@@ -21,8 +21,8 @@ enum class Fault
 };
 
 // What the game must read and what it must wait for have the most ways to go wrong.
-constexpr Fault faults[] = {Fault::Dropped, Fault::Delayed, Fault::Delayed, Fault::Truncated,
-                            Fault::Garbled, Fault::Garbled, Fault::Garbled, Fault::OddStatus};
+constexpr Fault faultDeck[] = {Fault::Dropped, Fault::Delayed, Fault::Delayed, Fault::Truncated,
+                               Fault::Garbled, Fault::Garbled, Fault::Garbled, Fault::OddStatus};
 constexpr const char* faultNames[] = {"dropped", "delayed", "truncated", "garbled", "odd status"};
 constexpr int oddStatuses[] = {200, 201, 204, 299, 301, 304, 400, 401, 403,
                                404, 407, 409, 418, 429, 500, 502, 503, 999};
@@ -101,7 +101,7 @@ void FaultyNetwork::Spoil(Link& link)
     const int status = link.reply.split(' ').value(1).toInt();
     const std::string body = link.reply.mid(link.reply.indexOf(endOfHead) + endOfHead.size()).toStdString();
 
-    const Fault fault = Pick(random, faults);
+    const Fault fault = Pick(random, faultDeck);
     ++tally[faultNames[static_cast<int>(fault)]];
     switch (fault)
     {

@@ -11,7 +11,7 @@ namespace
 // Small, since pixels are what costs time: 16:9, 4:3 and 21:9.
 constexpr QSize windowSizes[] = {{640, 360}, {640, 480}, {840, 360}};
 constexpr double hoursAway[] = {0, 0, 0.1, 3, 30, 24 * 31};
-constexpr float faultRate = 0.4f;
+constexpr float spoiledShare = 0.4f;
 constexpr float testPanelShare = 0.15f;
 constexpr std::size_t trailLength = 40;
 
@@ -99,7 +99,7 @@ void Monkey::Quit()
 void Monkey::Step()
 {
     hands.isImpartial = actionsConfined > restless;
-    network->faultRate = hands.isImpartial ? 0 : faultRate;
+    network->faultRate = hands.isImpartial ? 0 : spoiledShare;
     // A restart would get the monkey out of a trap.
     if (hands.isImpartial)
         run->Pass(secondsBetweenTries);
