@@ -57,7 +57,7 @@ TEST(KilledGame, LosesAtMostTheLastMinute)
     constexpr std::size_t minute = 61;
     const test::TemporaryFolder folder;
     const std::pair<const char*, std::size_t> runs[] = {
-        {"set booksList/0/bookPage 5\nrestart\ninclude town.drive\ninclude first-map.drive\n", 110},
+        {"set booksTotalIncomePerSecond 5\nrestart\ninclude town.drive\ninclude first-map.drive\n", 110},
         {"dismiss offlineClose\ndismiss offlineLeave\ntap settingsButton\ntap settingsBatterySaver\n", 75},
         {"focus off\n", 130},
         {"", 0}};

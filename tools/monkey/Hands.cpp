@@ -96,7 +96,7 @@ const Hands::Control& Hands::Choose(const std::vector<Control>& controls)
     {
         const double used = uses[control.kind] / (control.kind == onward ? stepsToOneUse : 1);
         const auto rows = static_cast<double>(std::ranges::count(controls, control.kind, &Control::kind));
-        sums.push_back(sum += isImpartial ? 1 : 1 / (rows * (used + 2)));
+        sums.push_back(sum += isImpartial ? 1 : 1 / (rows * (used + 1) * (used + 1)));
     }
     return controls.at(std::ranges::lower_bound(sums, sum * random.Value()) - sums.begin());
 }

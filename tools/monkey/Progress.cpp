@@ -16,6 +16,8 @@ void Progress::GrantTo(StatsManager& hub) const
     record.characterTierLevel = characterTier;
     record.coin = coins;
     record.gem = gems;
+    record.batRunes = stones;
+    record.isFirstBatCollected = true;
     std::ranges::fill(record.stonesList, stones);
     for (int map = 0; map < openMaps; ++map)
         hub.CompleteMap(allMapTiers.at(map / mapsPerTier), map % mapsPerTier);

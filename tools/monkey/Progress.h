@@ -19,7 +19,7 @@ struct Progress
     int gear = 0;
     double coins = 0;
     double gems = 0;
-    /// Of each kind.
+    /// Of each kind, and as many bat runes.
     int stones = 0;
     int freeSlots = 0;
 
