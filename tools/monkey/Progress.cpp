@@ -19,6 +19,9 @@ void Progress::GrantTo(StatsManager& hub) const
     record.batRunes = stones;
     record.isFirstBatCollected = true;
     std::ranges::fill(record.stonesList, stones);
+    // "Open all" shows a pop-up for each, which with thousands would pass for a trap.
+    constexpr int caveChests = 20;
+    record.stonesList.at(Index(Stone::CaveChest)) = caveChests;
     for (int map = 0; map < openMaps; ++map)
         hub.CompleteMap(allMapTiers.at(map / mapsPerTier), map % mapsPerTier);
 
