@@ -16,6 +16,8 @@ TEST(BatterySaver, RedrawsTheWindowOnlyWhenTheOverlayChanges)
     app::Core& core = game.game.core;
     app::WorldFeatures& world = game.Scene().world;
     ui::GameWindow window(core.stage, core.root, {1280, 720});
+    // Otherwise the overlay takes more frames to appear the slower the machine is.
+    window.spreadsWork = false;
     window.show();
 
     bool isDrawn = false;
