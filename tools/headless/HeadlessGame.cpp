@@ -13,7 +13,7 @@ HeadlessGame::HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::
 
 HeadlessGame::HeadlessGame(state::DataFolder& folder, shell::Audio& audio, net::HttpClient& http,
                            const Prepare& prepare, std::uint64_t seed, const engine::Content* otherContent)
-    : HeadlessGame(folder, audio, http, {.seed = seed}, otherContent)
+    : HeadlessGame(folder, audio, http, app::Options{.seed = seed}, otherContent)
 {
     const engine::DateTime now = engine::DateTime::Parse("2026-03-11T12:00:00Z").value();
     game.core.clock.SetCurrentTime(now);
