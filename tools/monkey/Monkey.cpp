@@ -1,5 +1,6 @@
 #include "monkey/Monkey.h"
 
+#include "app/GameScene.h"
 #include "drive/QtWarnings.h"
 #include "monkey/Balances.h"
 #include "monkey/Pick.h"
@@ -176,7 +177,13 @@ void Monkey::CheckWayOut(const std::vector<SeenItem>& seen)
 {
     const bool isInOpenPlay =
         CanTap(seen, "questsButton") || (CanTap(seen, "walkRight") && !run->game.core.stats.GetIsTutorialCompleted());
-    actionsConfined = isInOpenPlay ? 0 : actionsConfined + 1;
+    // A long batch of rewards, such as hundreds of cave chests opened at once, is shown one per tap: while it
+    // shrinks, the way out is only long.
+    const app::GameScene* scene = run->game.Scene();
+    const std::size_t rewardsWaiting = scene != nullptr ? scene->shell.rewardMessages.Waiting() : 0;
+    const bool isDrainingRewards = rewardsWaiting < rewardsWaitingBefore;
+    rewardsWaitingBefore = rewardsWaiting;
+    actionsConfined = isInOpenPlay || isDrainingRewards ? 0 : actionsConfined + 1;
     if (actionsConfined > trapped)
         throw std::runtime_error("There is no way back to open play.");
 }

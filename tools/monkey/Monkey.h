@@ -44,6 +44,7 @@ private:
     std::map<std::string, bool> screens;
     std::deque<std::string> trail;
     int actionsConfined = 0;
+    std::size_t rewardsWaitingBefore = 0;
 
     GameRun::Settings settings;
     std::optional<FaultyNetwork> network;

@@ -22,6 +22,9 @@ public:
 
     void CloseRewardScreen();
 
+    /// How many rewards of a batch wait behind the one shown.
+    std::size_t Waiting() const { return queue.size(); }
+
     /// Level-up banners of the offline reward wait for this.
     engine::Event<> onClosed;
 
