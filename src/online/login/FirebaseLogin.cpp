@@ -33,9 +33,10 @@ FirebaseLogin::FirebaseLogin(engine::Loop& loop, const net::API& api, AuthServic
 {
 }
 
+// The test player plays under his fixed id whatever account he links, so he stays anonymous.
 bool FirebaseLogin::GetIsAnonymous() const
 {
-    return auth.CurrentUser().value_or(AuthUser()).isAnonymous;
+    return settings.IsLocal() || auth.CurrentUser().value_or(AuthUser()).isAnonymous;
 }
 
 std::string FirebaseLogin::GetUserUID() const
@@ -191,10 +192,10 @@ void FirebaseLogin::LinkAccountWithPlayGames()
 void FirebaseLogin::LinkAccountToGooglePlay(const std::optional<std::string>& authCode)
 {
     const auto done = owner.Guard(std::bind_front(&FirebaseLogin::OnLinked, this));
-    if (authCode && auth.CurrentUser())
-        auth.LinkWithCredential(*authCode, done);
-    else if (authCode && settings.IsLocal()) // The test player has no user yet, and keeps his id with any.
+    if (authCode && settings.IsLocal()) // The test player keeps his id whichever account he links, however often.
         auth.SignInWithCredential(*authCode, done);
+    else if (authCode && auth.CurrentUser())
+        auth.LinkWithCredential(*authCode, done);
     else
         OnGooglePlayLinkedEvent.Raise(false, "Unknown Error");
 }
