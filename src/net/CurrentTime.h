@@ -28,8 +28,13 @@ public:
     std::string GetTimeDiffStringWithDays(engine::DateTime dateTime) const;
     std::string GetTimeDiffForLeaderboard(engine::DateTime dateTime) const;
 
-    /// The time since `dateTime`, without the days. The battery saver shows the same text.
+    /// The time since `dateTime`, without the days.
     std::string GetTimeDiffStringOfflineFarm(engine::DateTime dateTime) const;
+    /// How long the battery saver has been hunting: the same text as the time away.
+    std::string GetTimeDiffStringForAutoFarmBatterySaver(engine::DateTime dateTime) const
+    {
+        return GetTimeDiffStringOfflineFarm(dateTime);
+    }
     /// "5 minutes ago".
     std::string GetTimeDiffStringArena(engine::DateTime dateTime) const;
 

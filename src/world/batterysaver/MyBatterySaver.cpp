@@ -103,7 +103,7 @@ void MyBatterySaver::UpdateAllTexts()
 void MyBatterySaver::UpdateTimerText()
 {
     autoFarmActiveText.SetText("<sprite=0>Auto farm is active for " +
-                               context.clock.GetTimeDiffStringOfflineFarm(autoFarmStartedTime));
+                               context.clock.GetTimeDiffStringForAutoFarmBatterySaver(autoFarmStartedTime));
     batteryStatusText.SetText("<sprite=0>%" + FormatFixed(device.BatteryLevel() * 100));
 }
 
