@@ -67,24 +67,51 @@ void LoginHandler::Bind(shell::Button& button, std::function<void()> action)
 void LoginHandler::BindButtons()
 {
     const LoginSettings& settings = services.signIn.Settings();
-    Bind(screen.tryAgainForLoginButton, [this] { Login(); });
-    Bind(screen.tryAgainForVersionButton, [this] { services.signIn.CheckVersion(); });
-    Bind(screen.updateGameButton, [this, link = settings.storeLink] { services.openLink(link); });
+    Bind(screen.tryAgainForLoginButton, std::bind_front(&LoginHandler::TryToLogin, this));
+    Bind(screen.tryAgainForVersionButton, std::bind_front(&LoginHandler::TryAgainForVersionCheck, this));
+    Bind(screen.updateGameButton, std::bind_front(&LoginHandler::ClickUpdateVersionButton, this));
     Bind(screen.anonymousSignInButton, [this] { services.signIn.SignInAnonymouslyAsync(); });
     Bind(screen.playGamesSignInButton, [this] { services.signIn.SignInWithPlayGames(); });
     for (auto* back : {&screen.banBackButton, &screen.changeAccountBackButton})
-        Bind(*back, [this] { ActivateServerChooseButtons(); });
+        Bind(*back, std::bind_front(&LoginHandler::ActivateServerChooseButtons, this));
     for (auto* chat : {&screen.chatButton, &screen.banChatButton})
     {
         chat->Show(!settings.chatLink.empty());
-        Bind(*chat, [this, link = settings.chatLink] { services.openLink(link); });
+        Bind(*chat, std::bind_front(&LoginHandler::ClickOpenDiscord, this));
     }
     for (std::size_t i = 0; i < net::allServers.size(); ++i)
     {
         const net::MyServerType server = net::allServers[i];
         screen.serverButtons.at(i).Show(!services.api.Settings().Origin(server).empty());
-        Bind(screen.serverButtons.at(i), [this, server] { services.myServer.ChooseServer(server); });
+        Bind(screen.serverButtons.at(i), std::bind_front(&LoginHandler::ChooseServer, this, server));
     }
+    for (auto* confirm : {&screen.userDecidedToChangeAccountButton, &screen.damagedSaveButton})
+        Bind(*confirm, std::bind_front(&LoginHandler::UserWantsToChangeLocalData, this));
+}
+
+void LoginHandler::TryToLogin()
+{
+    Login();
+}
+
+void LoginHandler::TryAgainForVersionCheck()
+{
+    services.signIn.CheckVersion();
+}
+
+void LoginHandler::ClickUpdateVersionButton()
+{
+    services.openLink(services.signIn.Settings().storeLink);
+}
+
+void LoginHandler::ClickOpenDiscord()
+{
+    services.openLink(services.signIn.Settings().chatLink);
+}
+
+void LoginHandler::ChooseServer(net::MyServerType server)
+{
+    services.myServer.ChooseServer(server);
 }
 
 void LoginHandler::OnVersionCheckedEvent(VersionOutcome outcome)
@@ -104,11 +131,16 @@ void LoginHandler::OnVersionCheckedEvent(VersionOutcome outcome)
 void LoginHandler::OnSignInSuccess(bool isSignedIn, const std::string& playerId)
 {
     screen.InfoMessage("");
-    screen.signinButtons.Show(!isSignedIn);
+    ActivateSignInButtons(!isSignedIn);
     if (!isSignedIn)
         return;
     playerIdTryLogin = playerId;
     ActivateServerChooseButtons();
+}
+
+void LoginHandler::ActivateSignInButtons(bool isShown)
+{
+    screen.signinButtons.Show(isShown);
 }
 
 void LoginHandler::ActivateServerChooseButtons()
@@ -249,8 +281,7 @@ void LoginHandler::Reconcile(const net::LoginData& data)
     else if (!serverCopy)
         OfferRetry(serverFailureText);
     else if (local)
-        AskBeforeAdopting(screen.userDecidedToChangeAccountBackground, screen.userDecidedToChangeAccountButton,
-                          *serverCopy);
+        AskBeforeAdopting(screen.userDecidedToChangeAccountBackground, *serverCopy);
     else if (isLocalDamaged)
         ReplaceDamagedSave(*serverCopy);
     else
@@ -263,21 +294,24 @@ void LoginHandler::ReplaceDamagedSave(const Stats& serverCopy)
         "The save on this device could not be read, so you will go on from the server's copy. "
         "The file has been kept as " +
         services.saveGame.SetAsideUnreadableSave() + ".");
-    AskBeforeAdopting(screen.damagedSave, screen.damagedSaveButton, serverCopy);
+    AskBeforeAdopting(screen.damagedSave, serverCopy);
 }
 
-void LoginHandler::AskBeforeAdopting(shell::Widget& dialog, shell::Button& confirm, const Stats& record)
+void LoginHandler::AskBeforeAdopting(shell::Widget& dialog, const Stats& record)
 {
-    Bind(confirm,
-         [this, &dialog, record]
-         {
-             dialog.Hide();
-             Adopt(record);
-         });
+    offeredRecord = record;
     dialog.Show();
     screen.OpenLoadingObject(false);
     screen.InfoMessage("");
     screen.chooseServerUI.Hide();
+}
+
+void LoginHandler::UserWantsToChangeLocalData()
+{
+    screen.userDecidedToChangeAccountBackground.Hide();
+    screen.damagedSave.Hide();
+    if (const auto record = std::exchange(offeredRecord, std::nullopt))
+        Adopt(*record);
 }
 
 void LoginHandler::Adopt(const Stats& record)

@@ -4,6 +4,7 @@
 #include "online/login/FirebaseLogin.h"
 #include "shell/sound/LoginSoundManager.h"
 #include "shell/widgets/Widgets.h"
+#include "state/record/Stats.h"
 
 namespace net
 {
@@ -16,7 +17,6 @@ namespace state
 {
 class SaveGame;
 class StatsManager;
-struct Stats;
 }
 
 namespace online
@@ -48,9 +48,15 @@ public:
 private:
     void Bind(shell::Button& button, std::function<void()> action);
     void BindButtons();
+    void TryToLogin();
+    void TryAgainForVersionCheck();
+    void ClickUpdateVersionButton();
+    void ClickOpenDiscord();
+    void ChooseServer(net::MyServerType server);
 
     void OnVersionCheckedEvent(VersionOutcome outcome);
     void OnSignInSuccess(bool isSignedIn, const std::string& playerId);
+    void ActivateSignInButtons(bool isShown);
     void ActivateServerChooseButtons();
 
     void Login();
@@ -64,8 +70,9 @@ private:
     void StartAfresh(const net::LoginData& data);
     void Reconcile(const net::LoginData& data);
     void ReplaceDamagedSave(const state::Stats& serverCopy);
-    /// Shows a dialog in place of the server panel, and adopts the record once `confirm` is pressed.
-    void AskBeforeAdopting(shell::Widget& dialog, shell::Button& confirm, const state::Stats& record);
+    /// Shows a dialog in place of the server panel, whose confirm button adopts the record.
+    void AskBeforeAdopting(shell::Widget& dialog, const state::Stats& record);
+    void UserWantsToChangeLocalData();
     void Adopt(const state::Stats& record);
     void OnStatsAssigned(bool isAdopted);
     void ChangeScene();
@@ -75,6 +82,8 @@ private:
     /// Its music ends with it.
     std::optional<shell::LoginSoundManager> loginSoundManager;
     std::string playerIdTryLogin;
+    /// The server's copy that a dialog asks about.
+    std::optional<state::Stats> offeredRecord;
     engine::Owner owner;
 };
 }
