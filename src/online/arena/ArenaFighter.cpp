@@ -111,9 +111,8 @@ void ArenaFighter::Leave()
 
 void ArenaFighter::ChangeAnimation(world::PlayerAnimations state)
 {
+    // A blow or a cheer ends in the standing pose, which holds until the next one.
     figure.animator.Play(JobsAnimations(Worn().job, state), IsLooping(state), TimeScale(state));
-    if (!IsLooping(state) && state != Death)
-        figure.animator.ThenLoop(JobsAnimations(Worn().job, Idle));
 }
 
 void ArenaFighter::Swing()
