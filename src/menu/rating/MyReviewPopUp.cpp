@@ -108,7 +108,6 @@ void MyReviewPopUp::GiveReward()
     CreditRating();
     context.ui.OpenRewardScreen(shell::RewardScreenKind::Gem, rewardGems);
     background.Hide();
-    hudButton.Hide();
     onRated.Raise();
 }
 
@@ -118,5 +117,7 @@ void MyReviewPopUp::CreditRating()
         return;
     context.stats.SetIsGameRatedToTrue();
     context.stats.SetGem(rewardGems);
+    // It would open nothing from now on.
+    hudButton.Hide();
 }
 }

@@ -42,7 +42,7 @@ private:
     const std::string storeLink;
     int star = 0;
 
-    shell::Button hudButton{context.ui.gameNormalUIHolderFirst, "ratingButton", [this] { OpenRateUsFromSettings(); },
+    shell::Button hudButton{context.ui.gameNormalUIHolderFirst, "ratingButton", [this] { OpenRateUsPopUp(); },
                             shell::ButtonColor::Purple};
     shell::Window background{context.root, "rating", context.sound};
     shell::Label rewardText{background, "ratingReward"};
