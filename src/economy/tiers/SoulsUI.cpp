@@ -12,13 +12,7 @@ namespace
 {
 using state::Stone;
 
-constexpr int soulUpgradeCostPerLevel = 1;
 constexpr int BASERANDOMOPENCOST = 1;
-
-int GetSoulUpgradeCost(int level)
-{
-    return level * soulUpgradeCostPerLevel;
-}
 
 void Describe(UpgradeRow& row, state::SoulId id)
 {
@@ -70,7 +64,7 @@ void SoulsUI::UpdateUI()
         UpgradeRow& row = rows[k + 1];
         Describe(row, soul.id);
         row.currentBonusText.SetText(fmt::format("Current level: <color=green>{}</color>", soul.currentLevel));
-        row.ShowLevel(soul.currentLevel, soul.maxLevel, GetSoulUpgradeCost(soul.currentLevel), balance);
+        row.ShowLevel(soul.currentLevel, soul.maxLevel, GetUpgradeCost(soul.currentLevel), balance);
         row.updateButton.OnTap([this, id = soul.id, &row] { Upgrade(id, row); });
     }
 }
@@ -97,12 +91,17 @@ void SoulsUI::Upgrade(state::SoulId id, UpgradeRow& row)
 {
     const state::Soul* soul = context.stats.GetSoul(id);
     if (soul == nullptr || soul->currentLevel >= soul->maxLevel ||
-        !background.Spend(Stone::Soul, GetSoulUpgradeCost(soul->currentLevel)))
+        !background.Spend(Stone::Soul, GetUpgradeCost(soul->currentLevel)))
         return;
     context.stats.UpgradeSoul(id);
     background.PlayPurchaseSounds();
     UpdateUI();
     row.Pulse();
+}
+
+int SoulsUI::GetUpgradeCost(int level)
+{
+    return level * BASEUPGRADECOST;
 }
 
 bool SoulsUI::GetIsAllSoulsUnlocked() const

@@ -16,6 +16,10 @@ public:
     void OpenUI();
 
 private:
+    // Members, not private to the file: the building upgrades beside it have a cost rule of the same names.
+    static constexpr int BASEUPGRADECOST = 1;
+
+    static int GetUpgradeCost(int level);
     void UpdateUI();
     void AddRandomSoul();
     void Upgrade(state::SoulId id, UpgradeRow& row);
