@@ -19,7 +19,7 @@ const Drawings& DrawingsOf(ItemType type)
         {"gear/armor", "icons/armor"},
         {"gear/shield", "icons/armor"},
         {"gear/helmet", "icons/armor"},
-        {"gear/boot", "icons/armor"},
+        {"gear/boot", "icons/armor-boot"},
         {"gear/skin", "icons/damage"},
         {"gear/necklace", "icons/armor-pen"},
     }};
