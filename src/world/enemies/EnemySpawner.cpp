@@ -67,11 +67,6 @@ void EnemySpawner::SpawnGlobalBoss()
     Spawn(catalogue.soloGlobalBoss, globalBossPosition);
 }
 
-void EnemySpawner::SpawnUndeadEnemy(int i)
-{
-    Spawn(catalogue.soloGlobalBoss, InRow(firstSlotPosition, i));
-}
-
 void EnemySpawner::SpawnDungeonBossandEnemies(int enemyIndex)
 {
     SpawnRow(catalogue.dungeonEnemies.at(enemyIndex), firstSlotPosition, dungeonEnemyCount, -1);

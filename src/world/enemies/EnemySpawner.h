@@ -22,7 +22,6 @@ public:
     /// The first two groups and the boss. The town, whose index is 0, has none.
     void SpawnEnemiesOnMapEntrance(int mapIndex, state::MapTier tier);
     void SpawnGlobalBoss();
-    void SpawnUndeadEnemy(int i);
     void SpawnDungeonBossandEnemies(int enemyIndex);
     /// Each of the places holds an enemy with an even chance.
     void SpanwInfiniteRunEnemies(int howManyEnemiesToSpawn, float playerPosition, float healthMultiplier);
