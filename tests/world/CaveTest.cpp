@@ -156,10 +156,52 @@ TEST_F(BatCave, ARunOfTenThousandUnitsLeavesNothingBehind)
     // The first upload of the analytics starts after ten seconds and stays unanswered here.
     loop.Run(11);
     Enter();
-    const auto atStart = loadAt(40);
+    const auto atStart = loadAt(360);
     EXPECT_EQ(loadAt(40 + 32 * 320), atStart);
     EXPECT_EQ(Text("runDistance"), "Distance reached: 10260M");
     EXPECT_GT(std::stoi(Text("runChests")), 25);
+}
+
+TEST_F(BatCave, EachKindOfTileBeginsAtItsFirstPlaceAndTheTownBringsTheDecorationsNearer)
+{
+    const auto firstTiles = [this]
+    {
+        std::map<std::string, float> firsts;
+        for (const engine::Actor* actor : stage.VisibleActors())
+            if (const auto* prop = dynamic_cast<const engine::Prop*>(actor);
+                prop != nullptr && prop->art.starts_with("props/cave-tile-"))
+            {
+                const auto [first, isNew] = firsts.try_emplace(prop->art, prop->body.position.x);
+                first->second = std::min(first->second, prop->body.position.x);
+            }
+        return firsts;
+    };
+    // Platforms, backgrounds, walls and decorations.
+    std::map<std::string, float> expected{{"props/cave-tile-0", 100},
+                                          {"props/cave-tile-1", 122.4f},
+                                          {"props/cave-tile-2", 120},
+                                          {"props/cave-tile-3", 150}};
+    stats.batRunes = 3;
+    for (const auto& [leaving, firstDecoration] :
+         {std::pair{"", 150.0f}, {"runEnterAgain", 150.0f}, {"runGoTown", 120.0f}})
+    {
+        SCOPED_TRACE(leaving);
+        if (*leaving != '\0')
+        {
+            world.playerHealth.Die();
+            loop.Run(1.1);
+            Tap(leaving);
+            loop.Run(3);
+        }
+        if (!run.GetIsInMap())
+            run.EnterAgainButton();
+        loop.Run(3);
+        EXPECT_THAT(firstTiles(), testing::IsEmpty());
+        RunTo(115);
+        loop.Run(2);
+        expected["props/cave-tile-3"] = firstDecoration;
+        EXPECT_EQ(firstTiles(), expected);
+    }
 }
 
 TEST_F(BatCave, ChestsPayWhatThePopUpsShow)

@@ -130,6 +130,7 @@ void InfiniteRun::GoTownButton()
 {
     context.sound.PlayButtonSound();
     LeaveMap();
+    infiniteRunScroll.ResetPlatformObjects();
     world.playerHealth.Revive();
 }
 
@@ -143,7 +144,7 @@ void InfiniteRun::LeaveMap()
     // A death whose second has not passed yet must not end the next run.
     owner.StopAll();
     track.Reset();
-    infiniteRunScroll.ResetPlatformObjects();
+    infiniteRunScroll.RemoveTiles();
     endScreen.Hide();
 }
 }

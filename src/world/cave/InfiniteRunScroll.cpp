@@ -8,19 +8,21 @@ namespace world
 {
 namespace
 {
-/// One tile lies at `x`, and the others at whole steps from it.
+/// The first tile lies at `x`, and the others at whole steps to the right of it.
 struct TileKind
 {
     const char* art;
     float x;
     float step;
+    /// Where the first tile lies until the tiles are first reset.
+    float xAtGameStart;
 };
 
 // Back to front: background, wall, misc, platform.
-constexpr std::array<TileKind, 4> tileKinds{{{"props/cave-tile-1", 122.4f, 30.6f},
-                                             {"props/cave-tile-2", 120, 25},
-                                             {"props/cave-tile-3", 120, 30},
-                                             {"props/cave-tile-0", 100, 20}}};
+constexpr std::array<TileKind, 4> tileKinds{{{"props/cave-tile-1", 122.4f, 30.6f, 122.4f},
+                                             {"props/cave-tile-2", 120, 25, 120},
+                                             {"props/cave-tile-3", 120, 30, 150},
+                                             {"props/cave-tile-0", 100, 20, 100}}};
 // The tile nearest to the camera and its two neighbours fill the widest screen.
 constexpr std::array neighbours{-1.0f, 0.0f, 1.0f};
 }
@@ -46,9 +48,15 @@ void InfiniteRunScroll::FollowCamera()
     auto tile = tiles.begin();
     for (const TileKind& kind : tileKinds)
     {
-        const float nearest = std::round((stage.camera.position.x - kind.x) / kind.step);
+        const float first = wasReset ? kind.x : kind.xAtGameStart;
+        const float nearest = std::round((stage.camera.position.x - first) / kind.step);
         for (const float neighbour : neighbours)
-            (tile++)->body.position.x = kind.x + (nearest + neighbour) * kind.step;
+        {
+            const float place = nearest + neighbour;
+            tile->body.position.x = first + place * kind.step;
+            tile->body.isActive = place >= 0;
+            ++tile;
+        }
     }
 }
 }

@@ -7,15 +7,22 @@
 
 namespace world
 {
-/// The cave's tiles. Each kind repeats at a step of its own, so a few props that keep up with the camera show all of
-/// them, however far the hero goes and whichever way.
+/// The cave's tiles. Each kind repeats at a step of its own to the right of its first tile, so a few props that keep up
+/// with the camera show all of them, however far the hero goes and whichever way.
 class InfiniteRunScroll
 {
 public:
     InfiniteRunScroll(engine::Loop& loop, engine::Stage& stage);
 
     void LayTiles();
-    void ResetPlatformObjects() { tiles.clear(); }
+    /// Until the next run lays them again.
+    void RemoveTiles() { tiles.clear(); }
+    /// Also brings the first decoration nearer to the start, for the rest of the game.
+    void ResetPlatformObjects()
+    {
+        RemoveTiles();
+        wasReset = true;
+    }
 
 private:
     struct Tile
@@ -30,6 +37,7 @@ private:
 
     engine::Stage& stage;
     std::deque<Tile> tiles;
+    bool wasReset = false;
     engine::Owner owner;
 };
 }
