@@ -210,8 +210,8 @@ Reading Saver()
     game.Execute("wait 3.5");
     const double open = HuntInRealTime(game);
     game.Execute("tap autoHuntButton");
-    game.Execute("tap batterySaverButton");
-    game.Execute("look");
+    game.Execute("tap autoHuntBatterySaver");
+    game.Execute("expect \"Slide to return\"");
     return {HuntInRealTime(game), open};
 }
 
