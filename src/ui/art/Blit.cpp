@@ -100,10 +100,16 @@ AVX2 void BlendRow(const Row& row, const std::uint32_t* source, int stride, std:
         if (opacity < 256)
             color = Scaled(color, Pixels{} + opacity);
 
-        int* const target = reinterpret_cast<int*>(row.target + done);
-        const auto behind = Pixels(_mm256_maskload_epi32(target, __m256i(isInRow)));
+        auto* const target = reinterpret_cast<__m256i*>(row.target + done);
+        // Masked stores are many times slower than plain ones on some processors, so only the row's end has them.
+        const bool isWhole = row.count - done >= 8;
+        const auto behind =
+            Pixels(isWhole ? _mm256_loadu_si256(target) : _mm256_maskload_epi32(reinterpret_cast<int*>(target), __m256i(isInRow)));
         const Pixels blended = color + Scaled(behind, Spread(256 - (Ints(color) >> 24 & 0xFF)));
-        _mm256_maskstore_epi32(target, __m256i(isInRow), __m256i(blended));
+        if (isWhole)
+            _mm256_storeu_si256(target, __m256i(blended));
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(target), __m256i(isInRow), __m256i(blended));
     }
 }
 #else
@@ -137,15 +143,15 @@ bool CanBlitOn(const QImage& target)
            (target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32_Premultiplied);
 }
 
-void Blit(const QImage& target, const QRect& clip, const QImage& source, const QTransform& transform, float opacity)
+void Blit(const QImage& target, const QRegion& clip, const QImage& source, const QTransform& transform, float opacity)
 {
     bool isInvertible = false;
     const QTransform back = transform.inverted(&isInvertible);
-    const QRect box = (transform.mapRect(QRectF(source.rect())) & QRectF(clip & target.rect())).toAlignedRect();
+    const QRectF covered = transform.mapRect(QRectF(source.rect())) & QRectF(target.rect());
     // Squashed to nothing, it would overflow the fixed-point numbers.
     const double steepest =
         std::max({std::abs(back.m11()), std::abs(back.m12()), std::abs(back.m21()), std::abs(back.m22())});
-    if (!isInvertible || !(steepest < largestStep) || !CanBlitOn(source))
+    if (!isInvertible || !(steepest < largestStep) || !CanBlitOn(source) || covered.isEmpty())
         return;
 
     const auto* const pixels = reinterpret_cast<const std::uint32_t*>(source.constBits());
@@ -159,22 +165,31 @@ void Blit(const QImage& target, const QRect& clip, const QImage& source, const Q
     const std::int64_t stepV = fixed(back.m12());
     const std::int64_t limitU = fixed(source.width() - 1);
     const std::int64_t limitV = fixed(source.height() - 1);
-    const QPointF corner = back.map(QPointF(box.topLeft()) + QPointF(0.5, 0.5)) - QPointF(0.5, 0.5);
-    for (int y = 0; y < box.height(); ++y)
+    // What is left to paint after the rest of the screen has changed can be hundreds of small rectangles.
+    const QRect reach = covered.toAlignedRect();
+    for (const QRect& part : clip)
     {
-        const std::int64_t u = fixed(corner.x() + y * back.m21());
-        const std::int64_t v = fixed(corner.y() + y * back.m22());
-        std::int64_t first = 0;
-        std::int64_t end = box.width();
-        Confine(u, stepU, limitU, first, end);
-        Confine(v, stepV, limitV, first, end);
-        if (first >= end)
+        if (!part.intersects(reach))
             continue;
-        // The target is being painted on, so it must not be detached by asking for writable pixels.
-        auto* const line = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(box.top() + y)));
-        BlendRow({line + box.left() + first, static_cast<int>(end - first), static_cast<int>(u + first * stepU),
-                  static_cast<int>(v + first * stepV), static_cast<int>(stepU), static_cast<int>(stepV)},
-                 pixels, stride, weight);
+        const QRect box = (covered & QRectF(part)).toAlignedRect();
+        const QPointF corner = back.map(QPointF(box.topLeft()) + QPointF(0.5, 0.5)) - QPointF(0.5, 0.5);
+        for (int y = 0; y < box.height(); ++y)
+        {
+            const std::int64_t u = fixed(corner.x() + y * back.m21());
+            const std::int64_t v = fixed(corner.y() + y * back.m22());
+            std::int64_t first = 0;
+            std::int64_t end = box.width();
+            Confine(u, stepU, limitU, first, end);
+            Confine(v, stepV, limitV, first, end);
+            if (first >= end)
+                continue;
+            // The target is being painted on, so it must not be detached by asking for writable pixels.
+            auto* const line =
+                reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(box.top() + y)));
+            BlendRow({line + box.left() + first, static_cast<int>(end - first), static_cast<int>(u + first * stepU),
+                      static_cast<int>(v + first * stepV), static_cast<int>(stepU), static_cast<int>(stepV)},
+                     pixels, stride, weight);
+        }
     }
 }
 }

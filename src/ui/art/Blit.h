@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QTransform>
 
 namespace ui
@@ -13,5 +14,5 @@ bool CanBlitOn(const QImage& target);
 ///
 /// QPainter does the same several times more slowly: it spreads even a small image over its thread pool, and a fight is
 /// well over a hundred small images.
-void Blit(const QImage& target, const QRect& clip, const QImage& source, const QTransform& transform, float opacity);
+void Blit(const QImage& target, const QRegion& clip, const QImage& source, const QTransform& transform, float opacity);
 }

@@ -25,8 +25,7 @@ void Paint(QPainter& painter, const Sprites& sprites)
             sprite.transform;
         if (sprite.isSmooth && canBlit)
         {
-            for (const QRect& part : clip)
-                Blit(*target, part, image, placed * toPixels, static_cast<float>(opacity * sprite.opacity));
+            Blit(*target, clip, image, placed * toPixels, static_cast<float>(opacity * sprite.opacity));
             continue;
         }
         painter.setWorldTransform(placed * world);

@@ -56,6 +56,21 @@ Group {
             color: "#FCE9C2"
             border { width: 3; color: Theme.ink }
         }
+        // The software renderer paints nothing anew behind an opaque rectangle without corners. Without these, the world
+        // that moves behind the panel has the whole screen painted again in every frame.
+        Repeater {
+            model: [Qt.rect(18, 33, panel.width - 36, panel.height - 66), Qt.rect(33, 18, panel.width - 66, panel.height - 36)]
+
+            Rectangle {
+                required property rect modelData
+
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                color: "#FCE9C2"
+            }
+        }
         Repeater {
             model: 4
 
