@@ -103,8 +103,8 @@ AVX2 void BlendRow(const Row& row, const std::uint32_t* source, int stride, std:
         auto* const target = reinterpret_cast<__m256i*>(row.target + done);
         // Masked stores are many times slower than plain ones on some processors, so only the row's end has them.
         const bool isWhole = row.count - done >= 8;
-        const auto behind =
-            Pixels(isWhole ? _mm256_loadu_si256(target) : _mm256_maskload_epi32(reinterpret_cast<int*>(target), __m256i(isInRow)));
+        const auto behind = Pixels(isWhole ? _mm256_loadu_si256(target)
+                                           : _mm256_maskload_epi32(reinterpret_cast<int*>(target), __m256i(isInRow)));
         const Pixels blended = color + Scaled(behind, Spread(256 - (Ints(color) >> 24 & 0xFF)));
         if (isWhole)
             _mm256_storeu_si256(target, __m256i(blended));
