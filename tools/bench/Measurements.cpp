@@ -160,10 +160,14 @@ Reading Hitch()
     double slowest = 0;
     run.Screen().Window().spreadsWork = true;
     run.Screen().onLooked.Subscribe([&timer] { timer.start(); });
+    // A frame is painted once, at its end: the window's own requests for a frame in between would paint it twice.
+    run.Screen().SetPainting(false);
     run.afterFrame = [&]
     {
         QCoreApplication::sendPostedEvents();
+        run.Screen().SetPainting(true);
         run.Screen().Draw();
+        run.Screen().SetPainting(false);
         const double frame = Milliseconds(timer);
         const auto isShown = [&run](const char* name) { return run.game.core.root.Find(name)->IsVisible(); };
         if (!isShown("loading") && !isShown("mapLoading"))
@@ -179,6 +183,7 @@ Reading Hitch()
     run.game.core.saveGame.SaveLocally();
     run.Pass(oneFrame);
     run.afterFrame = {};
+    run.Screen().SetPainting(true);
     return {slowest, BusyFrame(game)};
 }
 
