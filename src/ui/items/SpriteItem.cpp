@@ -165,10 +165,12 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* const artWindow = qobject_cast<ArtWindow*>(window());
     if (artWindow == nullptr || !isVisible() || size().isEmpty())
         return nullptr;
-    if (!node && !IsOpaqueCrowd() && artWindow->IsFrameFull())
+    // A new picture can cost milliseconds, so once a frame has painted enough of them the rest wait for the next: a new
+    // item then appears a frame later, and one that has changed keeps its last picture until then.
+    if (!IsOpaqueCrowd() && artWindow->IsFrameFull())
     {
         QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
-        return nullptr;
+        return node.release();
     }
     engine::RunGuarded(
         [&]
