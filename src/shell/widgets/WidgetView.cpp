@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <array>
+
 namespace shell
 {
 namespace
@@ -34,10 +36,32 @@ WidgetView* WidgetView::Of(Widget& widget)
     return static_cast<WidgetView*>(widget.view.get());
 }
 
-WidgetView::WidgetView(Widget& widget) : widget(widget)
+WidgetView::WidgetView(Widget& widget) : widget(widget), announced(widget.GetState())
 {
-    widget.onChanged.Subscribe([this] { Q_EMIT changed(); });
+    widget.onChanged.Subscribe([this] { AnnounceChanges(); });
     widget.onPulsed.Subscribe([this] { Q_EMIT pulsed(); });
+}
+
+void WidgetView::AnnounceChanges()
+{
+    const Widget::State next = widget.GetState();
+    const auto announce = [](const auto& was, const auto& is, void (WidgetView::*signal)())
+    { return was != is ? signal : nullptr; };
+    const std::array signals{announce(announced.isShown, next.isShown, &WidgetView::shownChanged),
+                             announce(announced.isEnabled, next.isEnabled, &WidgetView::enabledChanged),
+                             announce(announced.isSelected, next.isSelected, &WidgetView::selectedChanged),
+                             announce(announced.text, next.text, &WidgetView::textChanged),
+                             announce(announced.textColor, next.textColor, &WidgetView::textColorChanged),
+                             announce(announced.icon, next.icon, &WidgetView::iconChanged),
+                             announce(announced.color, next.color, &WidgetView::colorChanged),
+                             announce(announced.value, next.value, &WidgetView::valueChanged),
+                             announce(announced.rowCount, next.rowCount, &WidgetView::countChanged)};
+    // Told only after all has been noted, since a binding that hears of one change may read the others.
+    announced = next;
+    for (const auto signal : signals)
+        if (signal != nullptr)
+            Q_EMIT(this->*signal)();
+    Q_EMIT changed();
 }
 
 WidgetView* WidgetView::at(const QString& path) const

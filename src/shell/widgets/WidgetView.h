@@ -13,16 +13,16 @@ class WidgetView : public QObject
     Q_OBJECT
     /// Inside a list it includes the row: "petRows/2/buy".
     Q_PROPERTY(QString name READ QualifiedName CONSTANT)
-    Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
-    Q_PROPERTY(bool enabled READ IsEnabled NOTIFY changed)
-    Q_PROPERTY(bool selected READ IsSelected NOTIFY changed)
-    Q_PROPERTY(QString text READ Text NOTIFY changed)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
+    Q_PROPERTY(bool enabled READ IsEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool selected READ IsSelected NOTIFY selectedChanged)
+    Q_PROPERTY(QString text READ Text NOTIFY textChanged)
     /// Empty unless the rules have set one.
-    Q_PROPERTY(QString textColor READ TextColor NOTIFY changed)
-    Q_PROPERTY(QString icon READ Icon NOTIFY changed)
-    Q_PROPERTY(int color READ Color NOTIFY changed)
-    Q_PROPERTY(double value READ Value NOTIFY changed)
-    Q_PROPERTY(int count READ Count NOTIFY changed)
+    Q_PROPERTY(QString textColor READ TextColor NOTIFY textColorChanged)
+    Q_PROPERTY(QString icon READ Icon NOTIFY iconChanged)
+    Q_PROPERTY(int color READ Color NOTIFY colorChanged)
+    Q_PROPERTY(double value READ Value NOTIFY valueChanged)
+    Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
     /// The widget's one view, which lives as long as the widget.
@@ -43,7 +43,17 @@ public:
     Widget& widget;
 
 Q_SIGNALS:
+    /// After any of the others. A binding hears only of its own property, since a screen's widgets change many at once.
     void changed();
+    void shownChanged();
+    void enabledChanged();
+    void selectedChanged();
+    void textChanged();
+    void textColorChanged();
+    void iconChanged();
+    void colorChanged();
+    void valueChanged();
+    void countChanged();
     void pulsed();
 
 private:
@@ -57,5 +67,10 @@ private:
     int Color() const { return static_cast<int>(widget.GetState().color); }
     double Value() const { return widget.GetState().value; }
     int Count() const { return widget.GetState().rowCount; }
+
+    void AnnounceChanges();
+
+    /// What QML was last told.
+    Widget::State announced;
 };
 }
