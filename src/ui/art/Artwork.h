@@ -48,11 +48,18 @@ public:
     template <class Make>
     QImage Cached(const QString& key, Make make)
     {
-        if (const QImage* const found = images.object(key))
+        return CachedRaster(key, [&make] { return Raster{make(), {}}; }).image;
+    }
+
+    /// The same for pixels that come with their place, such as a text.
+    template <class Make>
+    Raster CachedRaster(const QString& key, Make make)
+    {
+        if (const Raster* const found = images.object(key))
             return *found;
-        QImage image = make();
-        images.insert(key, new QImage(image), image.sizeInBytes());
-        return image;
+        Raster raster = make();
+        images.insert(key, new Raster(raster), raster.image.sizeInBytes());
+        return raster;
     }
 
 private:
@@ -60,6 +67,6 @@ private:
 
     const engine::Content& content;
     QCache<QString, QSvgRenderer> documents;
-    QCache<QString, QImage> images;
+    QCache<QString, Raster> images;
 };
 }

@@ -24,14 +24,23 @@ Sprites OutlinedText::Frame(ArtWindow& window)
 {
     if (text.isEmpty())
         return {};
-    const Lettering lettering = Fitted();
     const double ratio = window.PixelRatio();
-    const QSizeF spare = size() - lettering.Size();
-    const double share = alignment == Qt::AlignHCenter ? 0.5 : alignment == Qt::AlignRight ? 1 : 0;
-
-    Raster raster = lettering.Paint(window.artwork, ratio);
-    raster.bounds.translate(QPointF((QPointF(spare.width() * share, spare.height() / 2) * ratio).toPoint()) / ratio);
-    return {{raster}};
+    // Screens show the same texts again and again, such as a list's numbers when its tab comes back.
+    const QString key = QString::asprintf("text %d %x %d %d %d %g %g %g ", fontSize, color.rgba(), isOutlined,
+                                          alignment, wraps, width(), height(), ratio) +
+                        sprites.join(' ') + '\n' + text;
+    return {{window.artwork.CachedRaster(
+        key,
+        [&]
+        {
+            const Lettering lettering = Fitted();
+            const QSizeF spare = size() - lettering.Size();
+            const double share = alignment == Qt::AlignHCenter ? 0.5 : alignment == Qt::AlignRight ? 1 : 0;
+            Raster raster = lettering.Paint(window.artwork, ratio);
+            raster.bounds.translate(QPointF((QPointF(spare.width() * share, spare.height() / 2) * ratio).toPoint()) /
+                                    ratio);
+            return raster;
+        })}};
 }
 
 void OutlinedText::componentComplete()
