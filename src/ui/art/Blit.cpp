@@ -30,86 +30,101 @@ struct Row
 #if defined(__x86_64__)
 #define AVX2 __attribute__((target("avx2")))
 
-using Ints = std::int32_t __attribute__((vector_size(32)));
-/// Eight pixels as sixteen pairs of channels. The low and the high channel of each pair are worked on in turn.
-using Pixels = std::uint16_t __attribute__((vector_size(32)));
-
 bool HasAvx2()
 {
     return __builtin_cpu_supports("avx2");
 }
 
-/// A number from 0 to 256 for each pixel, repeated for both its pairs.
-AVX2 inline Pixels Spread(Ints weights)
+AVX2 inline __m128i PairsAt(const std::uint32_t* first, const std::uint32_t* second)
 {
-    return Pixels(weights | weights << 16);
+    return _mm_castps_si128(_mm_loadh_pi(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first))),
+                                         reinterpret_cast<const __m64*>(second)));
 }
 
-AVX2 inline Pixels Mix(Pixels from, Pixels to, Pixels share)
+/// Each pixel with its right neighbour, as eight bytes: pixels 0, 1, 4 and 5 of the eight, or 2, 3, 6 and 7.
+AVX2 inline __m256i Quad(const std::uint32_t* source, const std::uint32_t* at, int a, int b)
 {
-    const Pixels rest = 256 - share;
-    return ((from & 0xFF) * rest + (to & 0xFF) * share) >> 8 | (((from >> 8) * rest + (to >> 8) * share) & 0xFF00);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(PairsAt(source + at[a], source + at[a + 1])),
+                                   PairsAt(source + at[b], source + at[b + 1]), 1);
 }
 
-AVX2 inline Pixels Scaled(Pixels pixels, Pixels share)
+/// Bilinear samples of four pixels, in sixteen bits a channel.
+AVX2 inline __m256i MixFour(__m256i top, __m256i bottom, __m256i acrossPairs, __m256i down, __m256i spread,
+                            __m256i besides, bool fades, __m256i fade)
 {
-    return Mix(Pixels{}, pixels, share);
+    const __m256i weights = _mm256_shuffle_epi8(acrossPairs, spread);
+    const __m256i upper = _mm256_maddubs_epi16(_mm256_shuffle_epi8(top, besides), weights);
+    const __m256i lower = _mm256_maddubs_epi16(_mm256_shuffle_epi8(bottom, besides), weights);
+    __m256i color =
+        _mm256_add_epi16(upper, _mm256_mulhrs_epi16(_mm256_sub_epi16(lower, upper), _mm256_shuffle_epi8(down, spread)));
+    if (fades)
+        color = _mm256_mulhrs_epi16(color, fade);
+    return _mm256_mulhrs_epi16(color, _mm256_set1_epi16(512));
 }
 
-struct Neighbours
+/// Four premultiplied pixels over four others.
+AVX2 inline __m256i Over(__m256i color, __m256i back, __m256i alphas)
 {
-    Pixels left, right;
-};
-
-AVX2 inline __m128 TwoPairs(const std::uint32_t* first, const std::uint32_t* second)
-{
-    return _mm_loadh_pi(__m128(_mm_loadu_si64(first)), reinterpret_cast<const __m64*>(second));
-}
-
-/// The eight pixels at those indexes, and the ones to their right. The gather instruction is far slower than this.
-AVX2 inline Neighbours Gather(const std::uint32_t* source, const std::array<std::uint32_t, 8>& at)
-{
-    const __m256 first =
-        _mm256_set_m128(TwoPairs(source + at[4], source + at[5]), TwoPairs(source + at[0], source + at[1]));
-    const __m256 second =
-        _mm256_set_m128(TwoPairs(source + at[6], source + at[7]), TwoPairs(source + at[2], source + at[3]));
-    return {Pixels(_mm256_shuffle_ps(first, second, 0b10'00'10'00)),
-            Pixels(_mm256_shuffle_ps(first, second, 0b11'01'11'01))};
+    const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(256), _mm256_shuffle_epi8(color, alphas));
+    return _mm256_add_epi16(color, _mm256_srli_epi16(_mm256_mullo_epi16(back, left), 8));
 }
 
 AVX2 void BlendRow(const Row& row, const std::uint32_t* source, int stride, std::uint16_t opacity)
 {
-    constexpr Ints lanes{0, 1, 2, 3, 4, 5, 6, 7};
-    Ints u = row.u + lanes * row.stepU;
-    Ints v = row.v + lanes * row.stepV;
-    for (int done = 0; done < row.count; done += 8, u += 8 * row.stepU, v += 8 * row.stepV)
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(row.u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(row.stepU)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(row.v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(row.stepV)));
+    const __m256i stepU = _mm256_set1_epi32(8 * row.stepU);
+    const __m256i stepV = _mm256_set1_epi32(8 * row.stepV);
+    const __m256i strides = _mm256_set1_epi32(stride);
+    // Within each half: a pixel's channels beside its neighbour's, one weight for each channel of the first two and of
+    // the last two of its four pixels, and each pixel's alpha for all its channels.
+    const __m256i besides = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3,
+                                             7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4,
+                                              5, 4, 5, 4, 5, 4, 5);
+    const __m256i lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
+                                             8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i fade = _mm256_set1_epi16(static_cast<short>(opacity << 7));
+    for (int done = 0; done < row.count; done += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV))
     {
-        // Past the end of the row, the source's first pixel is sampled and not stored.
-        const Ints isInRow = lanes < row.count - done;
-        const Ints indexes = (((v & isInRow) >> fractionBits) * stride + (u >> fractionBits)) & isInRow;
-        std::array<std::uint32_t, 8> at{};
-        std::memcpy(at.data(), &indexes, sizeof at);
-        const Neighbours top = Gather(source, at);
-        const Neighbours bottom = Gather(source + stride, at);
-        if (const auto any = __m256i(top.left | top.right | bottom.left | bottom.right); _mm256_testz_si256(any, any))
+        const __m256i isInRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(row.count - done), lanes);
+        const __m256i indexes = _mm256_and_si256(
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(_mm256_and_si256(v, isInRow), fractionBits), strides),
+                             _mm256_srai_epi32(u, fractionBits)),
+            isInRow);
+        alignas(32) std::uint32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), indexes);
+        const __m256i top0 = Quad(source, at, 0, 4);
+        const __m256i top1 = Quad(source, at, 2, 6);
+        const __m256i bottom0 = Quad(source + stride, at, 0, 4);
+        const __m256i bottom1 = Quad(source + stride, at, 2, 6);
+        if (const __m256i any = _mm256_or_si256(_mm256_or_si256(top0, top1), _mm256_or_si256(bottom0, bottom1));
+            _mm256_testz_si256(any, any))
             continue;
 
-        const Pixels across = Spread(u >> 8 & 0xFF);
-        Pixels color =
-            Mix(Mix(top.left, top.right, across), Mix(bottom.left, bottom.right, across), Spread(v >> 8 & 0xFF));
-        if (opacity < 256)
-            color = Scaled(color, Pixels{} + opacity);
+        // Across with six bits of weight, which pmaddubsw takes as bytes; down with eight.
+        const __m256i across = _mm256_srli_epi32(_mm256_slli_epi32(u, 16), 26);
+        const __m256i acrossPairs =
+            _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(64), across), _mm256_slli_epi32(across, 8));
+        const __m256i down = _mm256_slli_epi32(_mm256_srli_epi32(_mm256_slli_epi32(v, 16), 24), 7);
+        const __m256i color0 = MixFour(top0, bottom0, acrossPairs, down, firstTwo, besides, opacity < 256, fade);
+        const __m256i color1 = MixFour(top1, bottom1, acrossPairs, down, lastTwo, besides, opacity < 256, fade);
 
         auto* const target = reinterpret_cast<__m256i*>(row.target + done);
         // Masked stores are many times slower than plain ones on some processors, so only the row's end has them.
         const bool isWhole = row.count - done >= 8;
-        const auto behind = Pixels(isWhole ? _mm256_loadu_si256(target)
-                                           : _mm256_maskload_epi32(reinterpret_cast<int*>(target), __m256i(isInRow)));
-        const Pixels blended = color + Scaled(behind, Spread(256 - (Ints(color) >> 24 & 0xFF)));
+        const __m256i behind =
+            isWhole ? _mm256_loadu_si256(target) : _mm256_maskload_epi32(reinterpret_cast<int*>(target), isInRow);
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i blended = _mm256_packus_epi16(Over(color0, _mm256_unpacklo_epi8(behind, zero), alphas),
+                                                    Over(color1, _mm256_unpackhi_epi8(behind, zero), alphas));
         if (isWhole)
-            _mm256_storeu_si256(target, __m256i(blended));
+            _mm256_storeu_si256(target, blended);
         else
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(target), __m256i(isInRow), __m256i(blended));
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(target), isInRow, blended);
     }
 }
 #else
