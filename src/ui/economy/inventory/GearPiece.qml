@@ -15,9 +15,10 @@ Frame {
     stars: cell.value
     badge: isSkin ? "" : cell.text
 
-    // A skin's helmet, armor, shield and sword stand together like a little figure: x, y and size, in cells.
+    // A skin's helmet, armor, shield and sword stand together like a little figure: x, y and size, in cells. They are
+    // made once and hidden elsewhere, since making them anew for each cell would slow down the frame of a tab change.
     Repeater {
-        model: root.isSkin ? [[0.27, 0.1, 0.46], [0.27, 0.42, 0.46], [0.07, 0.42, 0.36], [0.58, 0.26, 0.38]] : []
+        model: [[0.27, 0.1, 0.46], [0.27, 0.42, 0.46], [0.07, 0.42, 0.36], [0.58, 0.26, 0.38]]
 
         Picture {
             required property int index
@@ -26,8 +27,9 @@ Frame {
             x: root.width * modelData[0]
             y: root.height * modelData[1]
             z: index === 0 ? 0.2 : 0.1
+            visible: root.isSkin
             size: Math.round(root.width * modelData[2])
-            source: root.skinParts.row(index).icon
+            source: root.isSkin ? root.skinParts.row(index).icon : ""
         }
     }
     // A skin's name takes the whole lower edge, so its level moves up.
