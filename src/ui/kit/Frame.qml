@@ -39,14 +39,16 @@ Item {
         size: Math.round(root.width * 0.76)
         source: root.icon
     }
+    // Unlit stars are hidden rather than unmade, since making them anew for each cell would slow down a tab change.
     Repeater {
-        model: root.showsStars ? root.stars : 0
+        model: root.showsStars ? Math.max(root.stars, 3) : 0
 
         Picture {
             required property int index
 
             x: 4 + index * 16
             y: 3
+            visible: index < root.stars
             size: 22
             source: "icons/star"
         }
