@@ -13,6 +13,7 @@ namespace
 {
 constexpr qsizetype documentsKept = 10;
 constexpr qsizetype imageBytesKept = 8 << 20;
+constexpr qsizetype measuresKept = 4000;
 
 // Room for round joins, which a part's measured extent can miss, and a clear edge for smooth sampling.
 constexpr double partMargin = 2;
@@ -63,7 +64,8 @@ QImage Tinted(QImage image, const QColor& color)
     return image;
 }
 
-Artwork::Artwork(const engine::Content& content) : content(content), documents(documentsKept), images(imageBytesKept)
+Artwork::Artwork(const engine::Content& content)
+    : content(content), documents(documentsKept), images(imageBytesKept), measures(measuresKept)
 {
 #ifdef __GLIBC__
     // Left to itself, the allocator soon takes even a map's layers from its heap, and never gives that memory back.

@@ -62,11 +62,23 @@ public:
         return raster;
     }
 
+    /// The size of a text laid out in some style, which the key names: laying out costs nearly as much as painting.
+    template <class Make>
+    QSizeF Measured(const QString& key, Make make)
+    {
+        if (const QSizeF* const found = measures.object(key))
+            return *found;
+        const QSizeF size = make();
+        measures.insert(key, new QSizeF(size));
+        return size;
+    }
+
 private:
     QSvgRenderer* Open(const std::string& art, const engine::Palette& palette);
 
     const engine::Content& content;
     QCache<QString, QSvgRenderer> documents;
     QCache<QString, Raster> images;
+    QCache<QString, QSizeF> measures;
 };
 }

@@ -61,7 +61,16 @@ void OutlinedText::Measure()
     if (!isComponentComplete())
         return;
     // A wrapped text takes the width that it is given and asks only for a height.
-    const QSizeF natural = Lettering(text, Style(), {wraps ? width() : 0, 0}).Size();
+    const double room = wraps ? width() : 0;
+    const auto measure = [&] { return Lettering(text, Style(), {room, 0}).Size(); };
+    auto* const artWindow = qobject_cast<ArtWindow*>(window());
+    const QSizeF natural =
+        artWindow == nullptr
+            ? measure()
+            : artWindow->artwork.Measured(
+                  QString::asprintf("%d %x %d %d %d %g ", fontSize, color.rgba(), isOutlined, alignment, wraps, room) +
+                      sprites.join(' ') + '\n' + text,
+                  measure);
     setImplicitSize(wraps ? 0 : natural.width(), natural.height());
     update();
 }
