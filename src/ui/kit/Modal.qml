@@ -58,18 +58,13 @@ Group {
         }
         // The software renderer paints nothing anew behind an opaque rectangle without corners. Without these, the world
         // that moves behind the panel has the whole screen painted again in every frame.
-        Repeater {
-            model: [Qt.rect(18, 33, panel.width - 36, panel.height - 66), Qt.rect(33, 18, panel.width - 66, panel.height - 36)]
-
-            Rectangle {
-                required property rect modelData
-
-                x: modelData.x
-                y: modelData.y
-                width: modelData.width
-                height: modelData.height
-                color: "#FCE9C2"
-            }
+        Rectangle {
+            anchors { fill: parent; leftMargin: 18; rightMargin: 18; topMargin: 33; bottomMargin: 33 }
+            color: "#FCE9C2"
+        }
+        Rectangle {
+            anchors { fill: parent; leftMargin: 33; rightMargin: 33; topMargin: 18; bottomMargin: 18 }
+            color: "#FCE9C2"
         }
         Repeater {
             model: 4
