@@ -48,7 +48,7 @@ AVX2 inline __m256i Quad(const std::uint32_t* source, const std::uint32_t* at, i
                                    PairsAt(source + at[b], source + at[b + 1]), 1);
 }
 
-/// Bilinear samples of four pixels, in sixteen bits a channel.
+/// Bilinear samples of four pixels, faded, with each channel from 0 to 255 in sixteen bits.
 AVX2 inline __m256i MixFour(__m256i top, __m256i bottom, __m256i acrossPairs, __m256i down, __m256i spread,
                             __m256i besides, bool fades, __m256i fade)
 {
@@ -90,6 +90,7 @@ AVX2 void BlendRow(const Row& row, const std::uint32_t* source, int stride, std:
     const __m256i fade = _mm256_set1_epi16(static_cast<short>(opacity << 7));
     for (int done = 0; done < row.count; done += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV))
     {
+        // Past the end of the row, the source's first pixel is sampled and not stored.
         const __m256i isInRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(row.count - done), lanes);
         const __m256i indexes = _mm256_and_si256(
             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(_mm256_and_si256(v, isInRow), fractionBits), strides),
