@@ -26,11 +26,8 @@ Sprites OutlinedText::Frame(ArtWindow& window)
         return {};
     const double ratio = window.PixelRatio();
     // Screens show the same texts again and again, such as a list's numbers when its tab comes back.
-    const QString key = QString::asprintf("text %d %x %d %d %d %g %g %g ", fontSize, color.rgba(), isOutlined,
-                                          alignment, wraps, width(), height(), ratio) +
-                        sprites.join(' ') + '\n' + text;
     return {{window.artwork.CachedRaster(
-        key,
+        "text " + CacheKey(size(), ratio),
         [&]
         {
             const Lettering lettering = Fitted();
@@ -41,6 +38,13 @@ Sprites OutlinedText::Frame(ArtWindow& window)
                                     ratio);
             return raster;
         })}};
+}
+
+QString OutlinedText::CacheKey(QSizeF room, double ratio) const
+{
+    return QString::asprintf("%d %x %d %d %d %g %g %g ", fontSize, color.rgba(), isOutlined, alignment, wraps,
+                             room.width(), room.height(), ratio) +
+           sprites.join(' ') + '\n' + text;
 }
 
 void OutlinedText::componentComplete()
@@ -65,12 +69,7 @@ void OutlinedText::Measure()
     const auto measure = [&] { return Lettering(text, Style(), {room, 0}).Size(); };
     auto* const artWindow = qobject_cast<ArtWindow*>(window());
     const QSizeF natural =
-        artWindow == nullptr
-            ? measure()
-            : artWindow->artwork.Measured(
-                  QString::asprintf("%d %x %d %d %d %g ", fontSize, color.rgba(), isOutlined, alignment, wraps, room) +
-                      sprites.join(' ') + '\n' + text,
-                  measure);
+        artWindow == nullptr ? measure() : artWindow->artwork.Measured(CacheKey({room, 0}, 1), measure);
     setImplicitSize(wraps ? 0 : natural.width(), natural.height());
     update();
 }

@@ -39,6 +39,8 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& next, const QRectF& previous) override;
 
+    /// Names this text in its style, laid out within `room`, for the artwork's caches.
+    QString CacheKey(QSizeF room, double ratio) const;
     Lettering::Style Style() const { return {fontSize, color, isOutlined, Qt::Alignment(alignment), wraps, sprites}; }
     void Measure();
 
