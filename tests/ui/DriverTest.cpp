@@ -46,26 +46,34 @@ TEST(Driver, RefusesWhatAPlayerCouldNotDo)
 
 TEST(Window, AScreenBuiltOverSeveralFramesEndsUpTheSame)
 {
-    std::vector<QImage> pictures;
-    for (const bool spreadsWork : {false, true})
+    // Lists of many items; and landscape previews and figures, whose layers and parts are new pictures.
+    const std::vector<std::vector<const char*>> screens = {
+        {"tap skillsButton", "expect \"Burning Sword\""},
+        {"hold walkRight 19.6", "tap mapsTier1Button", "until mapList/0/enter 1"},
+    };
+    for (const auto& lines : screens)
     {
-        const test::TemporaryFolder folder;
-        Driver driver({.dataFolder = folder.Path()});
-        const auto succeeds = [&driver](const char* line)
-        { return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>(); };
-        ASSERT_TRUE(succeeds("include steps/town.drive"));
-        SteppedWindow& screen = driver.Run().Screen();
-        screen.Window().spreadsWork = spreadsWork;
-        ASSERT_TRUE(succeeds("tap skillsButton"));
-        ASSERT_TRUE(succeeds("expect \"Burning Sword\""));
-        for (int frame = 0; frame < 100; ++frame)
+        std::vector<QImage> pictures;
+        for (const bool spreadsWork : {false, true})
         {
-            driver.Run().Pass(0.01);
-            screen.Draw();
+            const test::TemporaryFolder folder;
+            Driver driver({.dataFolder = folder.Path()});
+            const auto succeeds = [&driver](const char* line)
+            { return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>(); };
+            ASSERT_TRUE(succeeds("include steps/town.drive"));
+            SteppedWindow& screen = driver.Run().Screen();
+            screen.Window().spreadsWork = spreadsWork;
+            for (const char* line : lines)
+                ASSERT_TRUE(succeeds(line)) << line;
+            for (int frame = 0; frame < 100; ++frame)
+            {
+                driver.Run().Pass(0.01);
+                screen.Draw();
+            }
+            pictures.push_back(screen.Window().grabWindow().copy(100, 100, 1080, 540));
         }
-        pictures.push_back(screen.Window().grabWindow().copy(100, 100, 1080, 540));
+        EXPECT_EQ(pictures.front(), pictures.back()) << lines.front();
     }
-    EXPECT_EQ(pictures.front(), pictures.back());
 }
 
 TEST(Window, AnswersARealFingerAtEverySize)

@@ -13,24 +13,36 @@ constexpr double screenHeight = 720;
 }
 
 BackdropPainter::BackdropPainter(Artwork& artwork, const engine::Landscape& landscape, double pixelRatio)
-    : pixelRatio(pixelRatio), multiply(landscape.mood.multiply),
+    : BackdropPainter(landscape, pixelRatio)
+{
+    while (PaintLayer(artwork))
+    {
+    }
+}
+
+BackdropPainter::BackdropPainter(engine::Landscape landscape, double pixelRatio)
+    : landscape(std::move(landscape)), pixelRatio(pixelRatio),
       sky(4, qRound(screenHeight * pixelRatio), QImage::Format_RGB32)
 {
     QLinearGradient gradient(0, 0, 0, sky.height());
-    for (const auto& stop : landscape.mood.sky)
+    for (const auto& stop : this->landscape.mood.sky)
         gradient.setColorAt(std::clamp(stop.position, 0.0f, 1.0f), QColor(stop.color.rgb));
     QPainter(&sky).fillRect(sky.rect(), gradient);
+}
 
-    for (const auto& layer : landscape.layers)
-    {
-        Raster raster = artwork.Render(layer.art, pixelRatio, landscape.mood.palette);
-        if (!layer.unlit)
-            raster.image = Multiplied(std::move(raster.image), multiply);
-        // Rounded to whole pixels, so that its repeats meet without a seam.
-        const QPointF corner = QPointF((raster.bounds.topLeft() * pixelRatio).toPoint()) / pixelRatio;
-        raster.bounds = {corner, QSizeF(raster.image.size()) / pixelRatio};
-        layers.emplace_back(layer, std::move(raster));
-    }
+bool BackdropPainter::PaintLayer(Artwork& artwork)
+{
+    if (IsPainted())
+        return false;
+    const auto& layer = landscape.layers[layers.size()];
+    Raster raster = artwork.Render(layer.art, pixelRatio, landscape.mood.palette);
+    if (!layer.unlit)
+        raster.image = Multiplied(std::move(raster.image), landscape.mood.multiply);
+    // Rounded to whole pixels, so that its repeats meet without a seam.
+    const QPointF corner = QPointF((raster.bounds.topLeft() * pixelRatio).toPoint()) / pixelRatio;
+    raster.bounds = {corner, QSizeF(raster.image.size()) / pixelRatio};
+    layers.emplace_back(layer, std::move(raster));
+    return !IsPainted();
 }
 
 void BackdropPainter::AddBack(Sprites& sprites, const View& view) const

@@ -11,6 +11,12 @@ class BackdropPainter
 public:
     /// `pixelRatio` is the screen's pixels to each pixel of a picture 720 high.
     BackdropPainter(Artwork& artwork, const engine::Landscape& landscape, double pixelRatio);
+    /// Paints only the sky, so that `PaintLayer` can spread the layers over several frames.
+    BackdropPainter(engine::Landscape landscape, double pixelRatio);
+
+    /// Paints the next layer. Returns whether any is left.
+    bool PaintLayer(Artwork& artwork);
+    bool IsPainted() const { return layers.size() == landscape.layers.size(); }
 
     struct View
     {
@@ -27,13 +33,13 @@ public:
     void AddFront(Sprites& sprites, const View& view) const { AddLayers(sprites, view, true); }
 
     /// What the mood makes of buildings and scenery: half as dark as the layers, so that they stand out.
-    engine::Color Light() const { return {(multiply.rgb >> 1U & 0x7F7F7FU) + 0x808080U}; }
+    engine::Color Light() const { return {(landscape.mood.multiply.rgb >> 1U & 0x7F7F7FU) + 0x808080U}; }
 
 private:
     void AddLayers(Sprites& sprites, const View& view, bool front) const;
 
+    engine::Landscape landscape;
     double pixelRatio;
-    engine::Color multiply;
     QImage sky;
     std::vector<std::pair<engine::Landscape::Layer, Raster>> layers;
 };

@@ -9,17 +9,32 @@ namespace
 // Parts are turned and squashed as they are drawn. A little more detail than the screen has keeps their lines crisp.
 constexpr double leastPartResolution = 1.5;
 constexpr float faintest = 0.01f;
-}
 
-const Raster& FigurePainter::Get(const std::string& art, double resolution, const Variant& variant)
+int Eighths(double resolution)
 {
     // A few steps of resolution serve all sizes.
-    const int eighths = static_cast<int>(std::ceil(resolution * 8 - 0.01));
+    return static_cast<int>(std::ceil(resolution * 8 - 0.01));
+}
+
+double PartResolution(double resolution)
+{
+    return std::max(resolution, std::min(leastPartResolution, resolution * 1.5));
+}
+}
+
+void FigurePainter::SetKey(const std::string& art, int eighths, const Variant& variant)
+{
     key.assign(art).append(" ").append(std::to_string(eighths)).append(" ");
     key.append(variant.isWhite ? "white" : std::to_string(variant.multiply.rgb));
     if (variant.palette != nullptr && !variant.isWhite)
         for (const auto& [from, to] : *variant.palette)
             key.append(to);
+}
+
+const Raster& FigurePainter::Get(const std::string& art, double resolution, const Variant& variant)
+{
+    const int eighths = Eighths(resolution);
+    SetKey(art, eighths, variant);
     if (const auto found = rasters.find(key); found != rasters.end())
         return found->second;
 
@@ -34,7 +49,7 @@ const Raster& FigurePainter::Get(const std::string& art, double resolution, cons
 void FigurePainter::Add(Sprites& sprites, const engine::Animator& animator, const engine::Outfit& outfit,
                         const Placement& placement)
 {
-    const double resolution = std::max(placement.resolution, std::min(leastPartResolution, placement.resolution * 1.5));
+    const double resolution = PartResolution(placement.resolution);
     const auto pose = animator.Pose();
     for (std::size_t slot = 0; slot < pose.size(); ++slot)
     {
@@ -49,6 +64,26 @@ void FigurePainter::Add(Sprites& sprites, const engine::Animator& animator, cons
             sprites.push_back({Get(art, resolution, {.palette = &outfit.palette, .isWhite = true}), transform,
                                opacity * placement.flash});
     }
+}
+
+bool FigurePainter::Prepare(const engine::Outfit& outfit, double resolution, const std::function<bool()>& hasTime)
+{
+    const double partResolution = PartResolution(resolution);
+    const int eighths = Eighths(partResolution);
+    bool hasPainted = false;
+    for (const std::string& art : outfit.parts)
+    {
+        if (art.empty())
+            continue;
+        SetKey(art, eighths, {&outfit.palette});
+        if (rasters.contains(key))
+            continue;
+        if (hasPainted && !hasTime())
+            return false;
+        Get(art, partResolution, {&outfit.palette});
+        hasPainted = true;
+    }
+    return true;
 }
 
 QRectF FigurePainter::Extent(const engine::Skeleton& skeleton, const engine::Outfit& outfit)

@@ -3,6 +3,7 @@
 #include "engine/skeleton/Animator.h"
 #include "ui/art/Sprites.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace ui
@@ -37,12 +38,19 @@ public:
     void Add(Sprites& sprites, const engine::Animator& animator, const engine::Outfit& outfit,
              const Placement& placement);
 
+    /// Paints the parts of the outfit that `Add` would need at that resolution, for as long as `hasTime` says so; at
+    /// least one part is painted at each call. Returns whether all of them are ready.
+    bool Prepare(const engine::Outfit& outfit, double resolution, const std::function<bool()>& hasTime);
+
     /// What the figure covers at rest.
     QRectF Extent(const engine::Skeleton& skeleton, const engine::Outfit& outfit);
 
     void Release() { rasters.clear(); }
 
 private:
+    /// Sets `key` to that of the drawing at that variant and step of resolution.
+    void SetKey(const std::string& art, int eighths, const Variant& variant);
+
     Artwork& artwork;
     std::unordered_map<std::string, Raster> rasters;
     std::string key;

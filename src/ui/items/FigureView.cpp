@@ -71,8 +71,15 @@ Sprites FigureView::Frame(ArtWindow& window)
     if (isFitted)
         transform.translate(-extent.center().x(), -extent.bottom());
 
+    // A figure's parts are many new pictures, so they are spread over frames like those of other items.
+    const double resolution = scale * window.PixelRatio();
+    if (!painter->Prepare(outfit, resolution, [&window] { return !window.IsFrameFull(); }))
+    {
+        Postpone();
+        return {};
+    }
     Sprites sprites;
-    painter->Add(sprites, *animator, outfit, {transform, scale * window.PixelRatio()});
+    painter->Add(sprites, *animator, outfit, {transform, resolution});
     return sprites;
 }
 }

@@ -1,6 +1,5 @@
 #include "ui/items/LandscapeView.h"
 
-#include "ui/art/BackdropPainter.h"
 #include "ui/window/ArtWindow.h"
 
 #include <QPainter>
@@ -18,9 +17,15 @@ LandscapeView::LandscapeView(QQuickItem* parent) : SpriteItem(parent)
     connect(this, &LandscapeView::changed, this,
             [this]
             {
-                picture = {};
+                Release();
                 update();
             });
+}
+
+void LandscapeView::Release()
+{
+    picture = {};
+    backdrop.reset();
 }
 
 Sprites LandscapeView::Frame(ArtWindow& window)
@@ -29,20 +34,36 @@ Sprites LandscapeView::Frame(ArtWindow& window)
     if (landscape.isEmpty() || pixels.isEmpty())
         return {};
     if (picture.size() != pixels)
-        picture = Paint(window, pixels);
+    {
+        // Each layer can take milliseconds, so they are spread over frames like other new pictures.
+        if (!backdrop || backdropPixels != pixels)
+        {
+            backdrop.emplace(engine::Landscape::Load(window.stage.library.content, landscape.toStdString(),
+                                                     mood.toStdString()),
+                             pixels.height() / shownHeight);
+            backdropPixels = pixels;
+        }
+        while (backdrop->PaintLayer(window.artwork) && !window.IsFrameFull())
+        {
+        }
+        if (!backdrop->IsPainted())
+        {
+            Postpone();
+            return {};
+        }
+        picture = Compose(window, pixels);
+        backdrop.reset();
+    }
     return Centred(picture, window.PixelRatio());
 }
 
-QImage LandscapeView::Paint(ArtWindow& window, QSize pixels) const
+QImage LandscapeView::Compose(ArtWindow& window, QSize pixels) const
 {
     const double scale = pixels.height() / shownHeight;
-    const BackdropPainter backdrop(
-        window.artwork,
-        engine::Landscape::Load(window.stage.library.content, landscape.toStdString(), mood.toStdString()), scale);
     const BackdropPainter::View view{.width = pixels.width() / scale, .time = 0, .snapsToPixels = true};
     Sprites sprites;
-    backdrop.AddBack(sprites, view);
-    backdrop.AddFront(sprites, view);
+    backdrop->AddBack(sprites, view);
+    backdrop->AddFront(sprites, view);
     for (Sprite& sprite : sprites)
         sprite.transform *= QTransform::fromScale(scale, scale);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/art/BackdropPainter.h"
 #include "ui/items/SpriteItem.h"
 
 namespace ui
@@ -20,11 +21,14 @@ Q_SIGNALS:
 
 private:
     Sprites Frame(ArtWindow& window) override;
-    void Release() override { picture = {}; }
-    QImage Paint(ArtWindow& window, QSize pixels) const;
+    void Release() override;
+    QImage Compose(ArtWindow& window, QSize pixels) const;
 
     QString landscape;
     QString mood = "day";
     QImage picture;
+    /// The layers painted so far, while a new picture is made over several frames.
+    std::optional<BackdropPainter> backdrop;
+    QSize backdropPixels;
 };
 }

@@ -167,18 +167,22 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         return nullptr;
     // A new picture can cost milliseconds, so once a frame has painted enough of them the rest wait for the next: a new
     // item then appears a frame later, and one that has changed keeps its last picture until then.
+    const auto tryAgain = [this] { QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection); };
     if (!IsOpaqueCrowd() && artWindow->IsFrameFull())
     {
-        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+        tryAgain();
         return node.release();
     }
     engine::RunGuarded(
         [&]
         {
-            if (IsOpaqueCrowd() && artWindow->IsSoftware())
-                Reuse<CrowdNode>(node, *artWindow).Show(Frame(*artWindow), boundingRect());
+            Sprites sprites = Frame(*artWindow);
+            if (std::exchange(isPostponed, false))
+                tryAgain();
+            else if (IsOpaqueCrowd() && artWindow->IsSoftware())
+                Reuse<CrowdNode>(node, *artWindow).Show(std::move(sprites), boundingRect());
             else
-                Reuse<SpriteNodes>(node).Show(Frame(*artWindow), *artWindow);
+                Reuse<SpriteNodes>(node).Show(sprites, *artWindow);
         });
     return node.release();
 }

@@ -28,6 +28,10 @@ protected:
     /// Whether the sprites are many, and together cover the whole item.
     virtual bool IsOpaqueCrowd() const { return false; }
 
+    /// Called from `Frame` when its pictures are not ready: the item keeps what it showed, and `Frame` is called again in
+    /// the next frame.
+    void Postpone() { isPostponed = true; }
+
     /// An image made for this window's pixel ratio, in the middle of the item.
     Sprites Centred(const QImage& image, double pixelRatio) const;
 
@@ -36,5 +40,7 @@ protected:
 private:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    bool isPostponed = false;
 };
 }
