@@ -34,14 +34,14 @@ bool BackdropPainter::PaintLayer(Artwork& artwork)
 {
     if (IsPainted())
         return false;
-    const auto& layer = landscape.layers[layers.size()];
+    const auto& layer = landscape.layers[rasters.size()];
     Raster raster = artwork.Render(layer.art, pixelRatio, landscape.mood.palette);
     if (!layer.unlit)
         raster.image = Multiplied(std::move(raster.image), landscape.mood.multiply);
     // Rounded to whole pixels, so that its repeats meet without a seam.
     const QPointF corner = QPointF((raster.bounds.topLeft() * pixelRatio).toPoint()) / pixelRatio;
     raster.bounds = {corner, QSizeF(raster.image.size()) / pixelRatio};
-    layers.emplace_back(layer, std::move(raster));
+    rasters.push_back(std::move(raster));
     return !IsPainted();
 }
 
@@ -54,8 +54,10 @@ void BackdropPainter::AddBack(Sprites& sprites, const View& view) const
 void BackdropPainter::AddLayers(Sprites& sprites, const View& view, bool front) const
 {
     const auto snap = [this](double value) { return std::round(value * pixelRatio) / pixelRatio; };
-    for (const auto& [layer, raster] : layers)
+    for (std::size_t index = 0; index < rasters.size(); ++index)
     {
+        const auto& layer = landscape.layers[index];
+        const Raster& raster = rasters[index];
         if (layer.front != front)
             continue;
         const double period = raster.bounds.width();

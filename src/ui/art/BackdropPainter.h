@@ -16,7 +16,7 @@ public:
 
     /// Paints the next layer. Returns whether any is left.
     bool PaintLayer(Artwork& artwork);
-    bool IsPainted() const { return layers.size() == landscape.layers.size(); }
+    bool IsPainted() const { return rasters.size() == landscape.layers.size(); }
 
     struct View
     {
@@ -41,6 +41,7 @@ private:
     engine::Landscape landscape;
     double pixelRatio;
     QImage sky;
-    std::vector<std::pair<engine::Landscape::Layer, Raster>> layers;
+    /// Those of the landscape's layers that are painted, in its order.
+    std::vector<Raster> rasters;
 };
 }
