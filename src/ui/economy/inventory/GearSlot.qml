@@ -38,8 +38,10 @@ Group {
         radius: 23
         outline: 3
     }
+    // The empty slot, which an item hides unless it has moved or shrunk.
     Frame {
         anchors.fill: parent
+        visible: root.isEmpty || holder.x !== 0 || holder.y !== 0 || holder.scale < 1 || piece.scale < 1
         icon: root.placeholder.icon
         tint: "#A39AA0"
     }
@@ -58,6 +60,7 @@ Group {
         visible: !root.isEmpty
 
         GearPiece {
+            id: piece
             anchors.fill: parent
             cell: root.widget
             scale: root.isDragged ? 1.12 : touch.containsPress ? 0.92 : 1
@@ -69,6 +72,7 @@ Group {
         Plate {
             id: flash
             anchors.fill: parent
+            visible: opacity > 0
             opacity: 0
             color: "white"
             outline: 0
