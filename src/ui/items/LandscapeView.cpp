@@ -38,9 +38,9 @@ Sprites LandscapeView::Frame(ArtWindow& window)
         // Each layer can take milliseconds, so they are spread over frames like other new pictures.
         if (!backdrop || backdropPixels != pixels)
         {
-            backdrop.emplace(engine::Landscape::Load(window.stage.library.content, landscape.toStdString(),
-                                                     mood.toStdString()),
-                             pixels.height() / shownHeight);
+            backdrop.emplace(
+                engine::Landscape::Load(window.stage.library.content, landscape.toStdString(), mood.toStdString()),
+                pixels.height() / shownHeight);
             backdropPixels = pixels;
         }
         while (backdrop->PaintLayer(window.artwork) && !window.IsFrameFull())

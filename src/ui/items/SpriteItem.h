@@ -28,8 +28,8 @@ protected:
     /// Whether the sprites are many, and together cover the whole item.
     virtual bool IsOpaqueCrowd() const { return false; }
 
-    /// Called from `Frame` when its pictures are not ready: the item keeps what it showed, and `Frame` is called again in
-    /// the next frame.
+    /// Called from `Frame` when its pictures are not ready: the item keeps what it showed, and `Frame` is called again
+    /// in the next frame.
     void Postpone() { isPostponed = true; }
 
     /// An image made for this window's pixel ratio, in the middle of the item.
