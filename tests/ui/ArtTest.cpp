@@ -123,7 +123,7 @@ TEST_F(Drawing, SpritesComeOutAsQPainterDrawsThemAndStayInsideTheClip)
     const Raster raster = artwork.Render("enemies/slime#body", 1.5);
     for (const QTransform& transform :
          {QTransform::fromTranslate(70.3, 110.6), QTransform::fromTranslate(20, 40).rotate(130).scale(-1.4, 0.7),
-          QTransform::fromTranslate(80, 80).scale(1, 1e-9)})
+          QTransform::fromTranslate(130, 120).scale(-1.3, -0.8), QTransform::fromTranslate(80, 80).scale(1, 1e-9)})
     {
         std::array<QImage, 2> images;
         for (QImage& image : images)

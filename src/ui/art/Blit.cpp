@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -27,6 +28,12 @@ struct Row
     int u, v, stepU, stepV;
 };
 
+/// Eight pixels' channels in sixteen bits each, as the blender keeps them between its steps.
+struct alignas(32) Lanes
+{
+    std::int16_t channels[16];
+};
+
 #if defined(__x86_64__)
 #define AVX2 __attribute__((target("avx2")))
 
@@ -48,25 +55,100 @@ AVX2 inline __m256i Quad(const std::uint32_t* source, const std::uint32_t* at, i
                                    PairsAt(source + at[b], source + at[b + 1]), 1);
 }
 
-/// Bilinear samples of four pixels, faded, with each channel from 0 to 255 in sixteen bits.
-AVX2 inline __m256i MixFour(__m256i top, __m256i bottom, __m256i acrossPairs, __m256i down, __m256i spread,
-                            __m256i besides, bool fades, __m256i fade)
+/// Within each half of the eight bytes of two pixels: a pixel's channels beside its neighbour's.
+AVX2 inline __m256i Besides()
 {
-    const __m256i weights = _mm256_shuffle_epi8(acrossPairs, spread);
-    const __m256i upper = _mm256_maddubs_epi16(_mm256_shuffle_epi8(top, besides), weights);
-    const __m256i lower = _mm256_maddubs_epi16(_mm256_shuffle_epi8(bottom, besides), weights);
-    __m256i color =
-        _mm256_add_epi16(upper, _mm256_mulhrs_epi16(_mm256_sub_epi16(lower, upper), _mm256_shuffle_epi8(down, spread)));
+    return _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13,
+                            10, 14, 11, 15);
+}
+
+/// Within each half: one weight for each channel of the first two, or of the last two, of its four pixels.
+AVX2 inline __m256i FirstTwo()
+{
+    return _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4,
+                            5);
+}
+
+AVX2 inline __m256i LastTwo()
+{
+    return _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12,
+                            13, 12, 13, 12, 13);
+}
+
+/// The source pixels that eight positions fall on, of which those past the row's end are the first.
+AVX2 inline void Indexes(__m256i u, __m256i v, int stride, __m256i isInRow, std::uint32_t* at)
+{
+    const __m256i indexes = _mm256_and_si256(
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(_mm256_and_si256(v, isInRow), fractionBits),
+                                            _mm256_set1_epi32(stride)),
+                         _mm256_srai_epi32(u, fractionBits)),
+        isInRow);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), indexes);
+}
+
+/// Which of the eight lanes from `done` on lie in a row of `count`.
+AVX2 inline __m256i InRow(int count, int done)
+{
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count - done), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+/// Each position's pair of weights across, of six bits each, which pmaddubsw takes as bytes.
+AVX2 inline __m256i AcrossPairs(__m256i u)
+{
+    const __m256i across = _mm256_srli_epi32(_mm256_slli_epi32(u, 16), 26);
+    return _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(64), across), _mm256_slli_epi32(across, 8));
+}
+
+/// Four pixels, each mixed with its right neighbour, with each channel from 0 to 255 × 64 in sixteen bits.
+AVX2 inline __m256i Across(__m256i pairs, __m256i acrossPairs, __m256i spread)
+{
+    return _mm256_maddubs_epi16(_mm256_shuffle_epi8(pairs, Besides()), _mm256_shuffle_epi8(acrossPairs, spread));
+}
+
+/// Four pixels mixed with those below them, with eight bits of weight, and faded, with each channel from 0 to 255.
+AVX2 inline __m256i Down(__m256i upper, __m256i lower, __m256i down, bool fades, __m256i fade)
+{
+    __m256i color = _mm256_add_epi16(upper, _mm256_mulhrs_epi16(_mm256_sub_epi16(lower, upper), down));
     if (fades)
         color = _mm256_mulhrs_epi16(color, fade);
     return _mm256_mulhrs_epi16(color, _mm256_set1_epi16(512));
 }
 
 /// Four premultiplied pixels over four others.
-AVX2 inline __m256i Over(__m256i color, __m256i back, __m256i alphas)
+AVX2 inline __m256i Over(__m256i color, __m256i back)
 {
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
     const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(256), _mm256_shuffle_epi8(color, alphas));
     return _mm256_add_epi16(color, _mm256_srli_epi16(_mm256_mullo_epi16(back, left), 8));
+}
+
+/// Lays pixels 0, 1, 4 and 5 of eight, and 2, 3, 6 and 7, over the eight at `target`, of which those outside the row
+/// are left alone.
+AVX2 inline void BlendOnto(std::uint32_t* at, bool isWhole, __m256i isInRow, __m256i color0, __m256i color1)
+{
+    auto* const target = reinterpret_cast<__m256i*>(at);
+    // Masked stores are many times slower than plain ones on some processors, so only the row's end has them.
+    const __m256i behind =
+        isWhole ? _mm256_loadu_si256(target) : _mm256_maskload_epi32(reinterpret_cast<int*>(target), isInRow);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i blended = _mm256_packus_epi16(Over(color0, _mm256_unpacklo_epi8(behind, zero)),
+                                                Over(color1, _mm256_unpackhi_epi8(behind, zero)));
+    if (isWhole)
+        _mm256_storeu_si256(target, blended);
+    else
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(target), isInRow, blended);
+}
+
+AVX2 inline bool AreAllClear(__m256i a, __m256i b, __m256i c, __m256i d)
+{
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+    return _mm256_testz_si256(any, any);
+}
+
+AVX2 inline __m256i Fade(std::uint16_t opacity)
+{
+    return _mm256_set1_epi16(static_cast<short>(opacity << 7));
 }
 
 AVX2 void BlendRow(const Row& row, const std::uint32_t* source, int stride, std::uint16_t opacity)
@@ -76,56 +158,62 @@ AVX2 void BlendRow(const Row& row, const std::uint32_t* source, int stride, std:
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(row.v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(row.stepV)));
     const __m256i stepU = _mm256_set1_epi32(8 * row.stepU);
     const __m256i stepV = _mm256_set1_epi32(8 * row.stepV);
-    const __m256i strides = _mm256_set1_epi32(stride);
-    // Within each half: a pixel's channels beside its neighbour's, one weight for each channel of the first two and of
-    // the last two of its four pixels, and each pixel's alpha for all its channels.
-    const __m256i besides = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3,
-                                             7, 8, 12, 9, 13, 10, 14, 11, 15);
-    const __m256i firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4,
-                                              5, 4, 5, 4, 5, 4, 5);
-    const __m256i lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
-                                             8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
-    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
-                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
-    const __m256i fade = _mm256_set1_epi16(static_cast<short>(opacity << 7));
+    const __m256i fade = Fade(opacity);
     for (int done = 0; done < row.count; done += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV))
     {
-        // Past the end of the row, the source's first pixel is sampled and not stored.
-        const __m256i isInRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(row.count - done), lanes);
-        const __m256i indexes = _mm256_and_si256(
-            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(_mm256_and_si256(v, isInRow), fractionBits), strides),
-                             _mm256_srai_epi32(u, fractionBits)),
-            isInRow);
+        const __m256i isInRow = InRow(row.count, done);
         alignas(32) std::uint32_t at[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at), indexes);
+        Indexes(u, v, stride, isInRow, at);
         const __m256i top0 = Quad(source, at, 0, 4);
         const __m256i top1 = Quad(source, at, 2, 6);
         const __m256i bottom0 = Quad(source + stride, at, 0, 4);
         const __m256i bottom1 = Quad(source + stride, at, 2, 6);
-        if (const __m256i any = _mm256_or_si256(_mm256_or_si256(top0, top1), _mm256_or_si256(bottom0, bottom1));
-            _mm256_testz_si256(any, any))
+        if (AreAllClear(top0, top1, bottom0, bottom1))
             continue;
 
-        // Across with six bits of weight, which pmaddubsw takes as bytes; down with eight.
-        const __m256i across = _mm256_srli_epi32(_mm256_slli_epi32(u, 16), 26);
-        const __m256i acrossPairs =
-            _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(64), across), _mm256_slli_epi32(across, 8));
+        const __m256i acrossPairs = AcrossPairs(u);
         const __m256i down = _mm256_slli_epi32(_mm256_srli_epi32(_mm256_slli_epi32(v, 16), 24), 7);
-        const __m256i color0 = MixFour(top0, bottom0, acrossPairs, down, firstTwo, besides, opacity < 256, fade);
-        const __m256i color1 = MixFour(top1, bottom1, acrossPairs, down, lastTwo, besides, opacity < 256, fade);
+        const __m256i color0 = Down(Across(top0, acrossPairs, FirstTwo()), Across(bottom0, acrossPairs, FirstTwo()),
+                                    _mm256_shuffle_epi8(down, FirstTwo()), opacity < 256, fade);
+        const __m256i color1 = Down(Across(top1, acrossPairs, LastTwo()), Across(bottom1, acrossPairs, LastTwo()),
+                                    _mm256_shuffle_epi8(down, LastTwo()), opacity < 256, fade);
+        BlendOnto(row.target + done, row.count - done >= 8, isInRow, color0, color1);
+    }
+}
 
-        auto* const target = reinterpret_cast<__m256i*>(row.target + done);
-        // Masked stores are many times slower than plain ones on some processors, so only the row's end has them.
-        const bool isWhole = row.count - done >= 8;
-        const __m256i behind =
-            isWhole ? _mm256_loadu_si256(target) : _mm256_maskload_epi32(reinterpret_cast<int*>(target), isInRow);
-        const __m256i zero = _mm256_setzero_si256();
-        const __m256i blended = _mm256_packus_epi16(Over(color0, _mm256_unpacklo_epi8(behind, zero), alphas),
-                                                    Over(color1, _mm256_unpackhi_epi8(behind, zero), alphas));
-        if (isWhole)
-            _mm256_storeu_si256(target, blended);
-        else
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(target), isInRow, blended);
+/// One source row, mixed across for `count` positions: for each eight of them, two vectors as `Across` gives them.
+AVX2 void SampleRow(const std::uint32_t* line, int count, int startU, int stepU, Lanes* into)
+{
+    auto* sampled = reinterpret_cast<__m256i*>(into);
+    __m256i u =
+        _mm256_add_epi32(_mm256_set1_epi32(startU),
+                         _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(stepU)));
+    const __m256i step = _mm256_set1_epi32(8 * stepU);
+    for (int done = 0; done < count; done += 8, u = _mm256_add_epi32(u, step), sampled += 2)
+    {
+        alignas(32) std::uint32_t at[8];
+        Indexes(u, _mm256_setzero_si256(), 0, InRow(count, done), at);
+        const __m256i acrossPairs = AcrossPairs(u);
+        sampled[0] = Across(Quad(line, at, 0, 4), acrossPairs, FirstTwo());
+        sampled[1] = Across(Quad(line, at, 2, 6), acrossPairs, LastTwo());
+    }
+}
+
+/// Mixes two rows from `SampleRow` down, and lays them over the target's.
+AVX2 void BlendRows(const Lanes* above, const Lanes* below, int count, int v, std::uint32_t* target,
+                    std::uint16_t opacity)
+{
+    const auto* upper = reinterpret_cast<const __m256i*>(above);
+    const auto* lower = reinterpret_cast<const __m256i*>(below);
+    const __m256i down = _mm256_set1_epi16(static_cast<short>(((v & 0xFFFF) >> 8) << 7));
+    const __m256i fade = Fade(opacity);
+    for (int done = 0; done < count; done += 8, upper += 2, lower += 2)
+    {
+        if (AreAllClear(upper[0], upper[1], lower[0], lower[1]))
+            continue;
+        BlendOnto(target + done, count - done >= 8, InRow(count, done),
+                  Down(upper[0], lower[0], down, opacity < 256, fade),
+                  Down(upper[1], lower[1], down, opacity < 256, fade));
     }
 }
 #else
@@ -135,7 +223,39 @@ bool HasAvx2()
 }
 
 void BlendRow(const Row&, const std::uint32_t*, int, std::uint16_t) {}
+void SampleRow(const std::uint32_t*, int, int, int, Lanes*) {}
+void BlendRows(const Lanes*, const Lanes*, int, int, std::uint32_t*, std::uint16_t) {}
 #endif
+
+/// The rows of an upright source, each mixed across once for all the target rows that fall between it and the next.
+class SampledRows
+{
+public:
+    SampledRows(const std::uint32_t* pixels, int stride, int count, int startU, int stepU)
+        : pixels(pixels), stride(stride), count(count), startU(startU), stepU(stepU)
+    {
+        for (std::vector<Lanes>& slot : samples)
+            slot.resize(2 * static_cast<std::size_t>((count + 7) / 8));
+    }
+
+    /// That row's samples, for which the other row is given up unless it is `kept`.
+    const Lanes* Get(int row, int kept)
+    {
+        for (std::size_t slot = 0; slot < rows.size(); ++slot)
+            if (rows[slot] == row)
+                return samples[slot].data();
+        const std::size_t slot = rows[0] == kept ? 1 : 0;
+        rows[slot] = row;
+        SampleRow(pixels + static_cast<std::ptrdiff_t>(row) * stride, count, startU, stepU, samples[slot].data());
+        return samples[slot].data();
+    }
+
+private:
+    const std::uint32_t* pixels;
+    int stride, count, startU, stepU;
+    std::array<int, 2> rows{-1, -1};
+    std::array<std::vector<Lanes>, 2> samples;
+};
 
 /// Narrows [first, end) to the steps at which `start + step * i` lies in [0, limit).
 void Confine(std::int64_t start, std::int64_t step, std::int64_t limit, std::int64_t& first, std::int64_t& end)
@@ -181,6 +301,7 @@ void Blit(const QImage& target, const QRegion& clip, const QImage& source, const
     const std::int64_t stepV = fixed(back.m12());
     const std::int64_t limitU = fixed(source.width() - 1);
     const std::int64_t limitV = fixed(source.height() - 1);
+    const bool isUpright = stepV == 0 && back.m21() == 0;
     // What is left to paint after the rest of the screen has changed can be hundreds of small rectangles.
     const QRect reach = covered.toAlignedRect();
     for (const QRect& part : clip)
@@ -189,6 +310,34 @@ void Blit(const QImage& target, const QRegion& clip, const QImage& source, const
             continue;
         const QRect box = (covered & QRectF(part)).toAlignedRect();
         const QPointF corner = back.map(QPointF(box.topLeft()) + QPointF(0.5, 0.5)) - QPointF(0.5, 0.5);
+        const auto lineAt = [&](int y)
+        {
+            // The target is being painted on, so it must not be detached by asking for writable pixels.
+            return reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(box.top() + y))) +
+                   box.left();
+        };
+        if (isUpright)
+        {
+            // Each target row then takes the same columns of two source rows, which most of its neighbours share.
+            const std::int64_t u = fixed(corner.x());
+            std::int64_t first = 0;
+            std::int64_t end = box.width();
+            Confine(u, stepU, limitU, first, end);
+            if (first >= end)
+                continue;
+            const auto count = static_cast<int>(end - first);
+            SampledRows rows(pixels, stride, count, static_cast<int>(u + first * stepU), static_cast<int>(stepU));
+            for (int y = 0; y < box.height(); ++y)
+            {
+                const std::int64_t v = fixed(corner.y() + y * back.m22());
+                if (v < 0 || v >= limitV)
+                    continue;
+                const auto row = static_cast<int>(v >> fractionBits);
+                const Lanes* const upper = rows.Get(row, row + 1);
+                BlendRows(upper, rows.Get(row + 1, row), count, static_cast<int>(v), lineAt(y) + first, weight);
+            }
+            continue;
+        }
         for (int y = 0; y < box.height(); ++y)
         {
             const std::int64_t u = fixed(corner.x() + y * back.m21());
@@ -199,10 +348,7 @@ void Blit(const QImage& target, const QRegion& clip, const QImage& source, const
             Confine(v, stepV, limitV, first, end);
             if (first >= end)
                 continue;
-            // The target is being painted on, so it must not be detached by asking for writable pixels.
-            auto* const line =
-                reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(box.top() + y)));
-            BlendRow({line + box.left() + first, static_cast<int>(end - first), static_cast<int>(u + first * stepU),
+            BlendRow({lineAt(y) + first, static_cast<int>(end - first), static_cast<int>(u + first * stepU),
                       static_cast<int>(v + first * stepV), static_cast<int>(stepU), static_cast<int>(stepV)},
                      pixels, stride, weight);
         }
