@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace ui
 {
 void Paint(QPainter& painter, const Sprites& sprites)
@@ -23,9 +25,14 @@ void Paint(QPainter& painter, const Sprites& sprites)
         const QTransform placed =
             QTransform(bounds.width() / image.width(), 0, 0, bounds.height() / image.height(), bounds.x(), bounds.y()) *
             sprite.transform;
-        if (sprite.isSmooth && canBlit)
+        // What lies pixel on pixel is copied, which is faster, and keeps the outermost pixels that `Blit` leaves out.
+        const QTransform onTarget = placed * toPixels;
+        const bool isPixelOnPixel = onTarget.type() <= QTransform::TxTranslate &&
+                                    onTarget.dx() == std::round(onTarget.dx()) &&
+                                    onTarget.dy() == std::round(onTarget.dy());
+        if (sprite.isSmooth && canBlit && !isPixelOnPixel)
         {
-            Blit(*target, clip, image, placed * toPixels, static_cast<float>(opacity * sprite.opacity));
+            Blit(*target, clip, image, onTarget, static_cast<float>(opacity * sprite.opacity));
             continue;
         }
         painter.setWorldTransform(placed * world);

@@ -7,28 +7,17 @@
 
 namespace ui
 {
-Plate::Plate(QQuickItem* parent) : SpriteItem(parent)
+namespace
 {
-    connect(this, &Plate::changed, this, &QQuickItem::update);
-}
-
-Sprites Plate::Frame(ArtWindow& window)
+QImage Paint(const PlateLook& look, QSizeF size, double pixelRatio)
 {
-    const double ratio = window.PixelRatio();
-    const QString key = QString::asprintf("plate %g %g %g %x %x %x %x %x %g %g %g", width(), height(), ratio,
-                                          color.rgba(), lipColor.rgba(), glossColor.rgba(), glowColor.rgba(),
-                                          outlineColor.rgba(), lip, outline, radius);
-    return Centred(window.artwork.Cached(key, [&] { return Paint(ratio); }), ratio);
-}
-
-QImage Plate::Paint(double pixelRatio) const
-{
-    QImage image = TransparentImage((size() * pixelRatio).toSize());
+    const auto& [color, lipColor, glossColor, glowColor, outlineColor, lip, outline, radius] = look;
+    QImage image = TransparentImage((size * pixelRatio).toSize());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(image.width() / width(), image.height() / height());
+    painter.scale(image.width() / size.width(), image.height() / size.height());
 
-    const QRectF body = boundingRect().adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
+    const QRectF body = QRectF({}, size).adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
     const double corner = std::min({radius, body.width() / 2, body.height() / 2});
     const auto rounded = [](const QRectF& box, double by)
     {
@@ -62,5 +51,29 @@ QImage Plate::Paint(double pixelRatio) const
         painter.strokePath(rounded(body, corner), QPen(outlineColor, outline));
     painter.end();
     return image;
+}
+}
+
+QImage PlateImage(Artwork& artwork, const PlateLook& look, QSizeF size, double pixelRatio)
+{
+    const QString key =
+        QString::asprintf("plate %g %g %g %x %x %x %x %x %g %g %g", size.width(), size.height(), pixelRatio,
+                          look.color.rgba(), look.lipColor.rgba(), look.glossColor.rgba(), look.glowColor.rgba(),
+                          look.outlineColor.rgba(), look.lip, look.outline, look.radius);
+    return artwork.Cached(key, [&] { return Paint(look, size, pixelRatio); });
+}
+
+Plate::Plate(QQuickItem* parent) : SpriteItem(parent)
+{
+    connect(this, &Plate::changed, this, &QQuickItem::update);
+}
+
+Sprites Plate::Frame(ArtWindow& window)
+{
+    const double ratio = window.PixelRatio();
+    return Centred(PlateImage(window.artwork,
+                              {color, lipColor, glossColor, glowColor, outlineColor, lip, outline, radius}, size(),
+                              ratio),
+                   ratio);
 }
 }

@@ -2,10 +2,30 @@
 
 #include "ui/items/SpriteItem.h"
 
+#include "ui/art/Artwork.h"
+
 #include <QColor>
 
 namespace ui
 {
+class Artwork;
+
+/// How a plate looks; see `Plate`.
+struct PlateLook
+{
+    QColor color = 0x54384C;
+    QColor lipColor = Qt::transparent;
+    QColor glossColor = Qt::transparent;
+    QColor glowColor = Qt::transparent;
+    QColor outlineColor = ink;
+    double lip = 0;
+    double outline = 4;
+    double radius = 18;
+};
+
+/// A plate of that size in item units, painted once for as long as it is recently used.
+QImage PlateImage(Artwork& artwork, const PlateLook& look, QSizeF size, double pixelRatio);
+
 /// The outlined, rounded body of a button, a cell or a well, painted once into a texture.
 class Plate : public ui::SpriteItem
 {
@@ -31,15 +51,14 @@ Q_SIGNALS:
 
 private:
     Sprites Frame(ArtWindow& window) override;
-    QImage Paint(double pixelRatio) const;
 
-    QColor color = 0x54384C;
-    QColor lipColor = Qt::transparent;
-    QColor glossColor = Qt::transparent;
-    QColor glowColor = Qt::transparent;
-    QColor outlineColor = ink;
-    double lip = 0;
-    double outline = 4;
-    double radius = 18;
+    QColor color = PlateLook().color;
+    QColor lipColor = PlateLook().lipColor;
+    QColor glossColor = PlateLook().glossColor;
+    QColor glowColor = PlateLook().glowColor;
+    QColor outlineColor = PlateLook().outlineColor;
+    double lip = PlateLook().lip;
+    double outline = PlateLook().outline;
+    double radius = PlateLook().radius;
 };
 }

@@ -98,16 +98,21 @@ private:
 };
 
 /// The software renderer spends more on keeping track of a node than on painting a small one, so there a crowd of
-/// sprites that all move in every frame is one node.
+/// sprites, such as those of the stage that all move in every frame, is one node.
 class CrowdNode : public QSGRenderNode
 {
 public:
     explicit CrowdNode(QQuickWindow& window) : window(window) {}
 
-    void Show(Sprites next, const QRectF& itemBox)
+    /// An opaque crowd covers the item's box; any other covers its sprites, which may reach beyond the item.
+    void Show(Sprites next, const QRectF& itemBox, bool isCrowdOpaque)
     {
         sprites = std::move(next);
+        isOpaque = isCrowdOpaque;
         box = itemBox;
+        if (!isOpaque)
+            for (const Sprite& sprite : sprites)
+                box |= sprite.transform.mapRect(sprite.raster.bounds);
         markDirty(DirtyMaterial);
     }
 
@@ -123,11 +128,15 @@ private:
         Paint(painter, sprites);
     }
 
-    RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
+    RenderingFlags flags() const override
+    {
+        return isOpaque ? BoundedRectRendering | OpaqueRendering : RenderingFlags(BoundedRectRendering);
+    }
     QRectF rect() const override { return box; }
 
     QQuickWindow& window;
     Sprites sprites;
+    bool isOpaque = false;
     QRectF box;
 };
 
@@ -179,8 +188,8 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             Sprites sprites = Frame(*artWindow);
             if (std::exchange(isPostponed, false))
                 tryAgain();
-            else if (IsOpaqueCrowd() && artWindow->IsSoftware())
-                Reuse<CrowdNode>(node, *artWindow).Show(std::move(sprites), boundingRect());
+            else if (IsCrowd() && artWindow->IsSoftware())
+                Reuse<CrowdNode>(node, *artWindow).Show(std::move(sprites), boundingRect(), IsOpaqueCrowd());
             else
                 Reuse<SpriteNodes>(node).Show(sprites, *artWindow);
         });

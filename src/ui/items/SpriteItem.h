@@ -27,6 +27,9 @@ protected:
     virtual void Release() {}
     /// Whether the sprites are many, and together cover the whole item.
     virtual bool IsOpaqueCrowd() const { return false; }
+    /// Whether the software backend paints all the sprites as one node. The renderer spends more on keeping track of a
+    /// node than on painting a small one, and a screen can show hundreds of cells made of several pictures each.
+    virtual bool IsCrowd() const { return IsOpaqueCrowd(); }
 
     /// Called from `Frame` when its pictures are not ready: the item keeps what it showed, and `Frame` is called again
     /// in the next frame.

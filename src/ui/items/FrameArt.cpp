@@ -1,0 +1,74 @@
+#include "ui/items/FrameArt.h"
+
+#include "ui/items/Plate.h"
+#include "ui/window/ArtWindow.h"
+
+namespace ui
+{
+namespace
+{
+constexpr std::array<QRgb, 4> bodyColors = {0xB9B2B4, 0x3F9BEF, 0xA55CEB, 0xFF9A2B};
+constexpr std::array<QRgb, 4> innerColors = {0, 0x2A62B8, 0x5F329E, 0x9E3A22};
+constexpr std::array<QRgb, 4> glowColors = {0, 0x6FBCF6, 0xBE88F4, 0xE8802E};
+constexpr std::array<QRgb, 4> innerOutlineColors = {0, 0x2456A4, 0x562C90, 0xCF5A1E};
+constexpr double innerMargin = 9;
+constexpr double drawingShare = 0.76;
+constexpr double starSize = 22;
+}
+
+FrameArt::FrameArt(QQuickItem* parent) : SpriteItem(parent)
+{
+    setImplicitSize(104, 104);
+    for (const auto signal :
+         {&FrameArt::iconChanged, &FrameArt::starsChanged, &FrameArt::showsStarsChanged, &FrameArt::tintChanged})
+        connect(this, signal, this, &QQuickItem::update);
+}
+
+Sprites FrameArt::Frame(ArtWindow& window)
+{
+    const double ratio = window.PixelRatio();
+    const auto rarity = static_cast<std::size_t>(std::clamp(stars, 0, 3));
+    // Each picture lies on whole pixels, as it would as an item of its own in the middle of its box.
+    const auto placed = [ratio](const QImage& image, const QRectF& box)
+    {
+        const QSizeF spare = box.size() * ratio - QSizeF(image.size());
+        const QPointF corner =
+            (box.topLeft() * ratio + QPointF(std::round(spare.width() / 2), std::round(spare.height() / 2))) / ratio;
+        return Sprite{.raster = {image, {corner, QSizeF(image.size()) / ratio}}};
+    };
+
+    Sprites sprites;
+    const QRectF whole = boundingRect();
+    PlateLook body{.color = QColor(bodyColors[rarity]), .outline = rarity > 0 ? 4.0 : 3.0, .radius = 16};
+    if (rarity == 0)
+        body.outlineColor = QColor(0x75616B);
+    sprites.push_back(placed(PlateImage(window.artwork, body, whole.size(), ratio), whole));
+    if (rarity > 0)
+    {
+        const QRectF inner = whole.adjusted(innerMargin, innerMargin, -innerMargin, -innerMargin);
+        const PlateLook look{.color = QColor(innerColors[rarity]),
+                             .glowColor = QColor(glowColors[rarity]),
+                             .outlineColor = QColor(innerOutlineColors[rarity]),
+                             .outline = 2,
+                             .radius = 9};
+        sprites.push_back(placed(PlateImage(window.artwork, look, inner.size(), ratio), inner));
+    }
+    if (!icon.isEmpty())
+    {
+        const double side = std::round(width() * drawingShare);
+        // Centred on whole pixels, as anchors centre an item.
+        const auto middle = [](double length)
+        { return static_cast<int>(length) % 2 != 0 ? (length + 1) / 2 : length / 2; };
+        const QRectF box(QPointF(middle(width()) - middle(side), middle(height()) - middle(side)), QSizeF(side, side));
+        const QImage drawing = window.artwork.Fitted(icon.toStdString(), (box.size() * ratio).toSize());
+        sprites.push_back(placed(Tinted(drawing, tint), box));
+    }
+    if (showsStars)
+    {
+        const QImage star = window.artwork.Fitted("icons/star", (QSizeF(starSize, starSize) * ratio).toSize());
+        for (int index = 0; index < stars; ++index)
+            sprites.push_back(placed(star, {QPointF(4 + index * 16, 3), QSizeF(starSize, starSize)}));
+    }
+    return sprites;
+}
+}
