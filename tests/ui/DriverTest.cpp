@@ -76,6 +76,25 @@ TEST(Window, AScreenBuiltOverSeveralFramesEndsUpTheSame)
     }
 }
 
+TEST(Window, NothingOfAListIsPaintedOutsideIt)
+{
+    const test::TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path()});
+    const auto succeeds = [&driver](const char* line)
+    { return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>(); };
+    ASSERT_TRUE(succeeds("include steps/town.drive"));
+    // The framed icon of the row below the last one shown lies just under the list.
+    ASSERT_TRUE(succeeds("hold walkRight 2"));
+    ASSERT_TRUE(succeeds("tap booksButton"));
+    SteppedWindow& screen = driver.Run().Screen();
+    const QRect list = screen.Find("bookRows").box.toRect();
+    const QImage picture = screen.Window().grabWindow();
+    // Under the list lies the panel's plain edge, of one colour along each line.
+    for (int y = list.bottom() + 2; y < list.bottom() + 20; ++y)
+        for (int x = list.left() + 20; x < list.left() + 200; ++x)
+            ASSERT_EQ(picture.pixel(x, y), picture.pixel(list.left() + 20, y)) << x << ", " << y;
+}
+
 TEST(Window, AnswersARealFingerAtEverySize)
 {
     SteppedAnimations animations;

@@ -121,8 +121,13 @@ private:
     {
         auto& painter = *static_cast<QPainter*>(
             window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-        if (const QRegion* const clip = state->clipRegion(); clip != nullptr && !clip->isEmpty())
+        // What is to be painted, within the clips of the items around: nothing at all when it lies outside them.
+        if (const QRegion* const clip = state->clipRegion(); clip != nullptr)
+        {
+            if (clip->isEmpty())
+                return;
             painter.setClipRegion(*clip);
+        }
         painter.setTransform(matrix()->toTransform());
         painter.setOpacity(inheritedOpacity());
         Paint(painter, sprites);
