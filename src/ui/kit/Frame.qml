@@ -18,15 +18,15 @@ Item {
         id: art
         anchors.fill: parent
     }
-    Well {
+    // Most frames have no badge, and a list of them makes all its rows in one frame.
+    Loader {
+        id: badge
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: -3
-        visible: root.badge !== ""
-        width: Math.min(Math.max(implicitWidth, height), root.width + 6)
-        height: 33
-        padding: 5
-        size: 22
-        text: root.badge
+        active: root.badge !== ""
+        sourceComponent: Badge {}
     }
+    Binding { target: badge.item; property: "text"; value: root.badge }
+    Binding { target: badge.item; property: "room"; value: root.width + 6 }
 }
