@@ -51,6 +51,8 @@ public:
         return CachedRaster(key, [&make] { return Raster{make(), {}}; }).image;
     }
 
+    bool IsCached(const QString& key) const { return images.contains(key); }
+
     /// The same for pixels that come with their place, such as a text.
     template <class Make>
     Raster CachedRaster(const QString& key, Make make)

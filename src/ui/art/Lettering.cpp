@@ -22,14 +22,11 @@ constexpr double outlineDrop = 0.05;
 
 constexpr QChar iconPlaceholder = QChar::Nbsp;
 
-struct Brush
-{
-    QColor color;
-    double strokeWidth;
-};
-
-/// Stroking a glyph is slow, so each is painted once, at two positions within a pixel, and stamped from then on.
-void Stamp(QPainter& painter, Artwork& artwork, const QGlyphRun& run, const Brush& brush, QPointF origin, double ratio)
+/// Stroking a glyph is slow, so each is painted once, at two positions within a pixel, and stamped from then on. With
+/// no painter it only makes sure that the stamps are painted, for as long as `hasTime` allows, and says whether they
+/// all are.
+bool Stamp(QPainter* painter, Artwork& artwork, const QGlyphRun& run, const Lettering::Brush& brush, QPointF origin,
+           double ratio, const std::function<bool()>& hasTime = {})
 {
     const QRawFont font = run.rawFont();
     const QString prefix = font.familyName() + QString::asprintf(" %g %g %g %x ", font.pixelSize(), ratio,
@@ -40,6 +37,11 @@ void Stamp(QPainter& painter, Artwork& artwork, const QGlyphRun& run, const Brus
     {
         const QPointF at = (origin + positions[i]) * ratio;
         const int halves = qRound(at.x() * 2);
+        const QString key = prefix + QString::number(indexes[i] * 2 + halves % 2);
+        if (painter == nullptr && artwork.IsCached(key))
+            continue;
+        if (painter == nullptr && !hasTime())
+            return false;
         const auto paint = [&]
         {
             const QTransform toPixels(ratio, 0, 0, ratio, halves % 2 * 0.5, 0);
@@ -57,9 +59,11 @@ void Stamp(QPainter& painter, Artwork& artwork, const QGlyphRun& run, const Brus
             glyphPainter.end();
             return image;
         };
-        const QImage image = artwork.Cached(prefix + QString::number(indexes[i] * 2 + halves % 2), paint);
-        painter.drawImage(QPoint(halves / 2, qRound(at.y())) + image.offset(), image);
+        const QImage image = artwork.Cached(key, paint);
+        if (painter != nullptr)
+            painter->drawImage(QPoint(halves / 2, qRound(at.y())) + image.offset(), image);
     }
+    return true;
 }
 }
 
@@ -184,19 +188,45 @@ void Lettering::LayOut(const std::vector<Span>& spans, double width)
     }
 }
 
-Raster Lettering::Paint(Artwork& artwork, double pixelRatio) const
+QPointF Lettering::Origin(double pixelRatio) const
 {
     const double margin = std::ceil(0.25 * style.size * pixelRatio) / pixelRatio;
-    const QPointF origin(margin, margin);
-    QImage image = TransparentImage(((size + QSizeF(margin, margin) * 2) * pixelRatio).toSize());
-    QPainter painter(&image);
+    return {margin, margin};
+}
 
+bool Lettering::ForEachStamp(const std::function<bool(const QGlyphRun&, const Brush&, QPointF)>& stamp,
+                             double pixelRatio) const
+{
+    const QPointF origin = Origin(pixelRatio);
     if (style.isOutlined)
         for (const double drop : {outlineDrop * style.size, 0.0})
             for (const auto& [run, color] : glyphs)
-                Stamp(painter, artwork, run, {ink, 2 * OutlineWidth()}, origin + QPointF(0, drop), pixelRatio);
+                if (!stamp(run, {ink, 2 * OutlineWidth()}, origin + QPointF(0, drop)))
+                    return false;
     for (const auto& [run, color] : glyphs)
-        Stamp(painter, artwork, run, {color, emboldening * style.size}, origin, pixelRatio);
+        if (!stamp(run, {color, emboldening * style.size}, origin))
+            return false;
+    return true;
+}
+
+bool Lettering::Prepare(Artwork& artwork, double pixelRatio, const std::function<bool()>& hasTime) const
+{
+    // At least one stamp is painted, however full the frame, so that the text is ready at last.
+    bool isFirst = true;
+    const auto hasTimeLeft = [&] { return std::exchange(isFirst, false) || hasTime(); };
+    return ForEachStamp([&](const QGlyphRun& run, const Brush& brush, QPointF at)
+                        { return Stamp(nullptr, artwork, run, brush, at, pixelRatio, hasTimeLeft); },
+                        pixelRatio);
+}
+
+Raster Lettering::Paint(Artwork& artwork, double pixelRatio) const
+{
+    const QPointF origin = Origin(pixelRatio);
+    QImage image = TransparentImage(((size + QSizeF(origin.x(), origin.y()) * 2) * pixelRatio).toSize());
+    QPainter painter(&image);
+    ForEachStamp([&](const QGlyphRun& run, const Brush& brush, QPointF at)
+                 { return Stamp(&painter, artwork, run, brush, at, pixelRatio); },
+                 pixelRatio);
 
     for (const auto& [art, box] : icons)
     {

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QGlyphRun>
 
+#include <functional>
+
 namespace ui
 {
 /// The game's one font. `LoadFont` must have run.
@@ -42,6 +44,16 @@ public:
 
     /// The raster reaches a little beyond `Size`, whose top left corner is its origin.
     Raster Paint(Artwork& artwork, double pixelRatio) const;
+    /// Paints the pictures of the glyphs that `Paint` will need and the artwork does not keep yet, at least one and
+    /// then for as long as `hasTime` allows. Whether all are ready.
+    bool Prepare(Artwork& artwork, double pixelRatio, const std::function<bool()>& hasTime) const;
+
+    /// What glyphs are stamped with: their outline, or their face.
+    struct Brush
+    {
+        QColor color;
+        double strokeWidth;
+    };
 
 private:
     struct Span
@@ -52,6 +64,12 @@ private:
     };
 
     double OutlineWidth() const;
+    /// Where the text's top left corner lies in its raster.
+    QPointF Origin(double pixelRatio) const;
+    /// Calls `stamp` with each run of glyphs in the order in which `Paint` stamps them, with its brush and its origin,
+    /// until it returns false. Whether it never did.
+    bool ForEachStamp(const std::function<bool(const QGlyphRun&, const Brush&, QPointF)>& stamp,
+                      double pixelRatio) const;
     void LayOut(const std::vector<Span>& spans, double width);
 
     Style style;

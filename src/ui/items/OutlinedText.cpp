@@ -26,14 +26,24 @@ Sprites OutlinedText::Frame(ArtWindow& window)
         return {};
     const double ratio = window.PixelRatio();
     // Screens show the same texts again and again, such as a list's numbers when its tab comes back.
+    const QString key = "text " + CacheKey(size(), ratio);
+    std::optional<Lettering> lettering;
+    // A new paragraph can need a hundred new glyphs, and then they are painted over several frames.
+    if (!window.artwork.IsCached(key) &&
+        !lettering.emplace(Fitted()).Prepare(window.artwork, ratio, [&window] { return !window.IsFrameFull(); }))
+    {
+        Postpone();
+        return {};
+    }
     return {{window.artwork.CachedRaster(
-        "text " + CacheKey(size(), ratio),
+        key,
         [&]
         {
-            const Lettering lettering = Fitted();
-            const QSizeF spare = size() - lettering.Size();
+            if (!lettering)
+                lettering = Fitted();
+            const QSizeF spare = size() - lettering->Size();
             const double share = alignment == Qt::AlignHCenter ? 0.5 : alignment == Qt::AlignRight ? 1 : 0;
-            Raster raster = lettering.Paint(window.artwork, ratio);
+            Raster raster = lettering->Paint(window.artwork, ratio);
             raster.bounds.translate(QPointF((QPointF(spare.width() * share, spare.height() / 2) * ratio).toPoint()) /
                                     ratio);
             return raster;
