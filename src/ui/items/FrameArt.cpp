@@ -28,21 +28,13 @@ Sprites FrameArt::Frame(ArtWindow& window)
 {
     const double ratio = window.PixelRatio();
     const auto rarity = static_cast<std::size_t>(std::clamp(stars, 0, 3));
-    // Each picture lies on whole pixels, as it would as an item of its own in the middle of its box.
-    const auto placed = [ratio](const QImage& image, const QRectF& box)
-    {
-        const QSizeF spare = box.size() * ratio - QSizeF(image.size());
-        const QPointF corner =
-            (box.topLeft() * ratio + QPointF(std::round(spare.width() / 2), std::round(spare.height() / 2))) / ratio;
-        return Sprite{.raster = {image, {corner, QSizeF(image.size()) / ratio}}};
-    };
-
+    // Each picture lies on whole pixels, as it would as an item of its own.
     Sprites sprites;
     const QRectF whole = boundingRect();
     PlateLook body{.color = QColor(bodyColors[rarity]), .outline = rarity > 0 ? 4.0 : 3.0, .radius = 16};
     if (rarity == 0)
         body.outlineColor = QColor(0x75616B);
-    sprites.push_back(placed(PlateImage(window.artwork, body, whole.size(), ratio), whole));
+    sprites.push_back(CentredIn(PlateImage(window.artwork, body, whole.size(), ratio), whole, ratio));
     if (rarity > 0)
     {
         const QRectF inner = whole.adjusted(innerMargin, innerMargin, -innerMargin, -innerMargin);
@@ -51,7 +43,7 @@ Sprites FrameArt::Frame(ArtWindow& window)
                              .outlineColor = QColor(innerOutlineColors[rarity]),
                              .outline = 2,
                              .radius = 9};
-        sprites.push_back(placed(PlateImage(window.artwork, look, inner.size(), ratio), inner));
+        sprites.push_back(CentredIn(PlateImage(window.artwork, look, inner.size(), ratio), inner, ratio));
     }
     if (!icon.isEmpty())
     {
@@ -61,13 +53,13 @@ Sprites FrameArt::Frame(ArtWindow& window)
         { return static_cast<int>(length) % 2 != 0 ? (length + 1) / 2 : length / 2; };
         const QRectF box(QPointF(middle(width()) - middle(side), middle(height()) - middle(side)), QSizeF(side, side));
         const QImage drawing = window.artwork.Fitted(icon.toStdString(), (box.size() * ratio).toSize());
-        sprites.push_back(placed(Tinted(drawing, tint), box));
+        sprites.push_back(CentredIn(Tinted(drawing, tint), box, ratio));
     }
     if (showsStars)
     {
         const QImage star = window.artwork.Fitted("icons/star", (QSizeF(starSize, starSize) * ratio).toSize());
         for (int index = 0; index < stars; ++index)
-            sprites.push_back(placed(star, {QPointF(4 + index * 16, 3), QSizeF(starSize, starSize)}));
+            sprites.push_back(CentredIn(star, {QPointF(4 + index * 16, 3), QSizeF(starSize, starSize)}, ratio));
     }
     return sprites;
 }

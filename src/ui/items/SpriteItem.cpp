@@ -161,9 +161,15 @@ SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent)
 
 Sprites SpriteItem::Centred(const QImage& image, double pixelRatio) const
 {
-    const QSizeF spare = size() * pixelRatio - QSizeF(image.size());
-    const QPointF corner(std::round(spare.width() / 2), std::round(spare.height() / 2));
-    return {{.raster = {image, {corner / pixelRatio, QSizeF(image.size()) / pixelRatio}}}};
+    return {CentredIn(image, boundingRect(), pixelRatio)};
+}
+
+Sprite SpriteItem::CentredIn(const QImage& image, const QRectF& box, double pixelRatio)
+{
+    const QSizeF spare = box.size() * pixelRatio - QSizeF(image.size());
+    const QPointF corner =
+        box.topLeft() + QPointF(std::round(spare.width() / 2), std::round(spare.height() / 2)) / pixelRatio;
+    return {.raster = {image, {corner, QSizeF(image.size()) / pixelRatio}}};
 }
 
 void SpriteItem::geometryChange(const QRectF& next, const QRectF& previous)

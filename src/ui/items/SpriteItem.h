@@ -37,6 +37,8 @@ protected:
 
     /// An image made for this window's pixel ratio, in the middle of the item.
     Sprites Centred(const QImage& image, double pixelRatio) const;
+    /// The same in the middle of a box of the item, on whole pixels.
+    static Sprite CentredIn(const QImage& image, const QRectF& box, double pixelRatio);
 
     void geometryChange(const QRectF& next, const QRectF& previous) override;
 
