@@ -28,7 +28,7 @@ Sprites FrameArt::Frame(ArtWindow& window)
 {
     const double ratio = window.PixelRatio();
     const auto rarity = static_cast<std::size_t>(std::clamp(stars, 0, 3));
-    // Each picture lies on whole pixels, as it would as an item of its own.
+    // Each picture lies on whole pixels in its box, as it would as an item of its own.
     Sprites sprites;
     const QRectF whole = boundingRect();
     PlateLook body{.color = QColor(bodyColors[rarity]), .outline = rarity > 0 ? 4.0 : 3.0, .radius = 16};

@@ -8,8 +8,6 @@
 
 namespace ui
 {
-class Artwork;
-
 /// How a plate looks; see `Plate`.
 struct PlateLook
 {
