@@ -1,6 +1,7 @@
 #include "platform/ResourceContent.h"
 #include "support/Paths.h"
 #include "support/ReadFile.h"
+#include "ui/art/Crew.h"
 #include "ui/art/Lettering.h"
 #include "ui/art/StagePainter.h"
 
@@ -39,6 +40,7 @@ struct Drawing : testing::Test
 
     platform::ResourceContent content;
     Artwork artwork{content};
+    Crew crew{helpersForPainting};
     engine::Loop loop;
     engine::Stage stage{loop, content};
 };
@@ -99,7 +101,7 @@ TEST_F(Drawing, EveryLandscapeHasGroundAcrossTheWidestScreenWhereverTheCameraIs)
                 QImage image = TransparentImage(QSize(1680, 720) * ratio);
                 QPainter painter(&image);
                 painter.scale(ratio, ratio);
-                Paint(painter, sprites);
+                Paint(painter, sprites, crew);
                 const QImage ground = image.copy(0, 150, image.width(), 30);
                 EXPECT_EQ(CountPixels(ground, [](QRgb pixel) { return qAlpha(pixel) < 200; }), 0)
                     << name << ' ' << mood << " at " << x;
@@ -123,18 +125,20 @@ TEST_F(Drawing, SpritesComeOutAsQPainterDrawsThemAndStayInsideTheClip)
     const Raster raster = artwork.Render("enemies/slime#body", 1.5);
     for (const QTransform& transform :
          {QTransform::fromTranslate(70.3, 110.6), QTransform::fromTranslate(20, 40).rotate(130).scale(-1.4, 0.7),
-          QTransform::fromTranslate(130, 120).scale(-1.3, -0.8), QTransform::fromTranslate(80, 80).scale(1, 1e-9)})
+          QTransform::fromTranslate(130, 120).scale(-1.3, -0.8), QTransform::fromTranslate(80, 80).scale(1, 1e-9),
+          // Large enough for the crew to share out its rows.
+          QTransform::fromTranslate(200, 260).rotate(8).scale(3.1, 2.9)})
     {
         std::array<QImage, 2> images;
         for (QImage& image : images)
         {
-            image = QImage(150, 130, QImage::Format_RGB32);
+            image = QImage(400, 300, QImage::Format_RGB32);
             image.fill(0xFF406080);
             QPainter painter(&image);
-            painter.setClipRegion(QRegion(3, 5, 100, 60) + QRegion(40, 65, 110, 65));
+            painter.setClipRegion(QRegion(3, 5, 300, 160) + QRegion(40, 165, 350, 131));
             if (&image == &images.front())
             {
-                Paint(painter, {{raster, transform, 0.8f}});
+                Paint(painter, {{raster, transform, 0.8f}}, crew);
                 continue;
             }
             painter.setRenderHint(QPainter::SmoothPixmapTransform);

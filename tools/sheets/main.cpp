@@ -1,6 +1,7 @@
 // Renders contact sheets of the game's art with the game's own painters: tomewalker-sheets FOLDER
 
 #include "platform/ResourceContent.h"
+#include "ui/art/Crew.h"
 #include "ui/art/Lettering.h"
 #include "ui/art/StagePainter.h"
 
@@ -81,7 +82,7 @@ private:
                                 {QTransform(scale, 0, 0, scale, size.width() / 2 - extent.center().x() * scale,
                                             size.height() - 8),
                                  scale});
-                    ui::Paint(painter, sprites);
+                    ui::Paint(painter, sprites, crew);
                 }};
     }
 
@@ -99,7 +100,8 @@ private:
                                      const double scale = size.height() / 720;
                                      stage.SetBackdrop({name, mood});
                                      painter.scale(scale, scale);
-                                     ui::Paint(painter, ui::StagePainter(artwork, stage).Frame(1280, scale, true));
+                                     ui::Paint(painter, ui::StagePainter(artwork, stage).Frame(1280, scale, true),
+                                               crew);
                                  }});
         }
         return cells;
@@ -173,6 +175,7 @@ private:
     engine::Loop loop;
     engine::Stage stage{loop, content};
     ui::Artwork artwork{content};
+    ui::Crew crew{ui::helpersForPainting};
     ui::FigurePainter figures{artwork};
 };
 }

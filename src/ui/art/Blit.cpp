@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -19,6 +20,10 @@ constexpr double one = 1 << fractionBits;
 constexpr double largestStep = 1024;
 constexpr qsizetype cacheLine = 64;
 constexpr qsizetype mostPrefetched = 128 << 10;
+// Below this many pixels, waking the crew costs more than it saves.
+constexpr double sharedArea = 64 * 1024;
+// Strips of a few rows spread the work evenly, since a frame's pictures crowd around the ground.
+constexpr int stripHeight = 32;
 
 /// A run of target pixels, and the way through the source that belongs to it.
 struct Row
@@ -271,15 +276,26 @@ void Confine(std::int64_t start, std::int64_t step, std::int64_t limit, std::int
     first = std::max(first, stepsToReach(0));
     end = std::min(end, stepsToReach(limit));
 }
-}
 
-bool CanBlitOn(const QImage& target)
+/// A picture as it lies on the target, with the fixed-point way back from the target's pixels to its own.
+struct Placement
 {
-    return HasAvx2() &&
-           (target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32_Premultiplied);
+    const std::uint32_t* pixels;
+    int stride;
+    std::uint16_t weight;
+    QTransform back;
+    QRectF covered;
+    QRect reach;
+    std::int64_t stepU, stepV, limitU, limitV;
+    bool isUpright;
+};
+
+std::int64_t Fixed(double value)
+{
+    return static_cast<std::int64_t>(value * one);
 }
 
-void Blit(const QImage& target, const QRegion& clip, const QImage& source, const QTransform& transform, float opacity)
+std::optional<Placement> Place(const QImage& target, const QImage& source, const QTransform& transform, float opacity)
 {
     bool isInvertible = false;
     const QTransform back = transform.inverted(&isInvertible);
@@ -288,70 +304,126 @@ void Blit(const QImage& target, const QRegion& clip, const QImage& source, const
     const double steepest =
         std::max({std::abs(back.m11()), std::abs(back.m12()), std::abs(back.m21()), std::abs(back.m22())});
     if (!isInvertible || !(steepest < largestStep) || !CanBlitOn(source) || covered.isEmpty())
-        return;
+        return {};
+    const std::int64_t stepV = Fixed(back.m12());
+    return Placement{
+        .pixels = reinterpret_cast<const std::uint32_t*>(source.constBits()),
+        .stride = static_cast<int>(source.bytesPerLine() / sizeof(std::uint32_t)),
+        .weight = static_cast<std::uint16_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 256)),
+        .back = back,
+        .covered = covered,
+        .reach = covered.toAlignedRect(),
+        .stepU = Fixed(back.m11()),
+        .stepV = stepV,
+        .limitU = Fixed(source.width() - 1),
+        .limitV = Fixed(source.height() - 1),
+        .isUpright = stepV == 0 && back.m21() == 0,
+    };
+}
 
-    const auto* const pixels = reinterpret_cast<const std::uint32_t*>(source.constBits());
-    // The backdrop has pushed the source out of the cache, and the processor cannot foresee a slanting way through it.
-    for (qsizetype byte = 0, end = std::min(source.sizeInBytes(), mostPrefetched); byte < end; byte += cacheLine)
-        __builtin_prefetch(reinterpret_cast<const char*>(pixels) + byte);
-    const auto stride = static_cast<int>(source.bytesPerLine() / sizeof(std::uint32_t));
-    const auto weight = static_cast<std::uint16_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 256));
-    const auto fixed = [](double value) { return static_cast<std::int64_t>(value * one); };
-    const std::int64_t stepU = fixed(back.m11());
-    const std::int64_t stepV = fixed(back.m12());
-    const std::int64_t limitU = fixed(source.width() - 1);
-    const std::int64_t limitV = fixed(source.height() - 1);
-    const bool isUpright = stepV == 0 && back.m21() == 0;
-    // What is left to paint after the rest of the screen has changed can be hundreds of small rectangles.
-    const QRect reach = covered.toAlignedRect();
-    for (const QRect& part : clip)
+/// The backdrop has pushed the source out of the cache, and the processor cannot foresee a slanting way through it.
+void Prefetch(const Placement& placed, const QRect& box)
+{
+    const QRect under = placed.back.mapRect(QRectF(box)).toAlignedRect() &
+                        QRect(0, 0, static_cast<int>(placed.limitU >> fractionBits) + 1,
+                              static_cast<int>(placed.limitV >> fractionBits) + 1);
+    const qsizetype span = qsizetype{under.width()} * static_cast<qsizetype>(sizeof(std::uint32_t));
+    qsizetype left = mostPrefetched;
+    for (int row = under.top(); row <= under.bottom() && left > 0; ++row, left -= span)
     {
-        if (!part.intersects(reach))
-            continue;
-        const QRect box = (covered & QRectF(part)).toAlignedRect();
-        const QPointF corner = back.map(QPointF(box.topLeft()) + QPointF(0.5, 0.5)) - QPointF(0.5, 0.5);
-        const auto lineAt = [&](int y)
-        {
-            // The target is being painted on, so it must not be detached by asking for writable pixels.
-            return reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(box.top() + y))) +
-                   box.left();
-        };
-        if (isUpright)
-        {
-            // Each target row then takes the same columns of two source rows, which most of its neighbours share.
-            const std::int64_t u = fixed(corner.x());
-            std::int64_t first = 0;
-            std::int64_t end = box.width();
-            Confine(u, stepU, limitU, first, end);
-            if (first >= end)
-                continue;
-            const auto count = static_cast<int>(end - first);
-            SampledRows rows(pixels, stride, count, static_cast<int>(u + first * stepU), static_cast<int>(stepU));
-            for (int y = 0; y < box.height(); ++y)
-            {
-                const std::int64_t v = fixed(corner.y() + y * back.m22());
-                if (v < 0 || v >= limitV)
-                    continue;
-                const auto row = static_cast<int>(v >> fractionBits);
-                const Lanes* const upper = rows.Get(row, row + 1);
-                BlendRows(upper, rows.Get(row + 1, row), count, static_cast<int>(v), lineAt(y) + first, weight);
-            }
-            continue;
-        }
+        const auto* const start =
+            reinterpret_cast<const char*>(placed.pixels + qsizetype{row} * placed.stride + under.left());
+        for (qsizetype byte = 0; byte < span; byte += cacheLine)
+            __builtin_prefetch(start + byte);
+    }
+}
+
+/// Blends the part of a picture that lies in one rectangle of the clip.
+void BlitPart(const QImage& target, const Placement& placed, const QRect& part)
+{
+    if (!part.intersects(placed.reach))
+        return;
+    const QRect box = (placed.covered & QRectF(part)).toAlignedRect();
+    Prefetch(placed, box);
+    const QTransform& back = placed.back;
+    const QPointF corner = back.map(QPointF(box.topLeft()) + QPointF(0.5, 0.5)) - QPointF(0.5, 0.5);
+    const auto lineAt = [&](int y)
+    {
+        // The target is being painted on, so it must not be detached by asking for writable pixels.
+        return reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(box.top() + y))) + box.left();
+    };
+    if (placed.isUpright)
+    {
+        // Each target row then takes the same columns of two source rows, which most of its neighbours share.
+        const std::int64_t u = Fixed(corner.x());
+        std::int64_t first = 0;
+        std::int64_t end = box.width();
+        Confine(u, placed.stepU, placed.limitU, first, end);
+        if (first >= end)
+            return;
+        const auto count = static_cast<int>(end - first);
+        SampledRows rows(placed.pixels, placed.stride, count, static_cast<int>(u + first * placed.stepU),
+                         static_cast<int>(placed.stepU));
         for (int y = 0; y < box.height(); ++y)
         {
-            const std::int64_t u = fixed(corner.x() + y * back.m21());
-            const std::int64_t v = fixed(corner.y() + y * back.m22());
-            std::int64_t first = 0;
-            std::int64_t end = box.width();
-            Confine(u, stepU, limitU, first, end);
-            Confine(v, stepV, limitV, first, end);
-            if (first >= end)
+            const std::int64_t v = Fixed(corner.y() + y * back.m22());
+            if (v < 0 || v >= placed.limitV)
                 continue;
-            BlendRow({lineAt(y) + first, static_cast<int>(end - first), static_cast<int>(u + first * stepU),
-                      static_cast<int>(v + first * stepV), static_cast<int>(stepU), static_cast<int>(stepV)},
-                     pixels, stride, weight);
+            const auto row = static_cast<int>(v >> fractionBits);
+            const Lanes* const upper = rows.Get(row, row + 1);
+            BlendRows(upper, rows.Get(row + 1, row), count, static_cast<int>(v), lineAt(y) + first, placed.weight);
         }
+        return;
     }
+    for (int y = 0; y < box.height(); ++y)
+    {
+        const std::int64_t u = Fixed(corner.x() + y * back.m21());
+        const std::int64_t v = Fixed(corner.y() + y * back.m22());
+        std::int64_t first = 0;
+        std::int64_t end = box.width();
+        Confine(u, placed.stepU, placed.limitU, first, end);
+        Confine(v, placed.stepV, placed.limitV, first, end);
+        if (first >= end)
+            continue;
+        BlendRow({lineAt(y) + first, static_cast<int>(end - first), static_cast<int>(u + first * placed.stepU),
+                  static_cast<int>(v + first * placed.stepV), static_cast<int>(placed.stepU),
+                  static_cast<int>(placed.stepV)},
+                 placed.pixels, placed.stride, placed.weight);
+    }
+}
+
+}
+
+bool CanBlitOn(const QImage& target)
+{
+    return HasAvx2() &&
+           (target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pictures, Crew& crew)
+{
+    std::vector<Placement> placements;
+    placements.reserve(pictures.size());
+    double area = 0;
+    for (const Blitted& picture : pictures)
+        if (const auto placed = Place(target, picture.source, picture.transform, picture.opacity))
+        {
+            area += placed->covered.width() * placed->covered.height();
+            placements.push_back(*placed);
+        }
+    // What is left to paint after the rest of the screen has changed can be hundreds of small rectangles.
+    const auto paint = [&](const QRegion& within)
+    {
+        for (const Placement& placed : placements)
+            for (const QRect& part : within)
+                BlitPart(target, placed, part);
+    };
+    if (area < sharedArea)
+    {
+        paint(clip);
+        return;
+    }
+    const int strips = (target.height() + stripHeight - 1) / stripHeight;
+    crew.Share(strips, [&](int strip) { paint(clip & QRect(0, strip * stripHeight, target.width(), stripHeight)); });
 }
 }

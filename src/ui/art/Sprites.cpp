@@ -8,7 +8,7 @@
 
 namespace ui
 {
-void Paint(QPainter& painter, const Sprites& sprites)
+void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
 {
     const auto* const target = dynamic_cast<const QImage*>(painter.device());
     const bool canBlit = target != nullptr && CanBlitOn(*target);
@@ -19,6 +19,14 @@ void Paint(QPainter& painter, const Sprites& sprites)
     painter.save();
     painter.setWorldTransform(toPixels.inverted() * world);
     const QRegion clip = painter.hasClipping() || !canBlit ? painter.clipRegion() : target->rect();
+    // Each run of sprites for `Blit` is blended at once, so that the crew shares it out in one go.
+    std::vector<Blitted> blitted;
+    const auto blitAll = [&]
+    {
+        if (!blitted.empty())
+            Blit(*target, clip, blitted, crew);
+        blitted.clear();
+    };
     for (const Sprite& sprite : sprites)
     {
         const auto& [image, bounds] = sprite.raster;
@@ -32,14 +40,16 @@ void Paint(QPainter& painter, const Sprites& sprites)
                                     onTarget.dy() == std::round(onTarget.dy());
         if (sprite.isSmooth && canBlit && !isPixelOnPixel)
         {
-            Blit(*target, clip, image, onTarget, static_cast<float>(opacity * sprite.opacity));
+            blitted.push_back({image, onTarget, static_cast<float>(opacity * sprite.opacity)});
             continue;
         }
+        blitAll();
         painter.setWorldTransform(placed * world);
         painter.setOpacity(opacity * sprite.opacity);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, sprite.isSmooth);
         painter.drawImage(0, 0, image);
     }
+    blitAll();
     painter.restore();
 }
 }

@@ -8,6 +8,8 @@ class QPainter;
 
 namespace ui
 {
+class Crew;
+
 /// One picture of a frame. A frame is a list of these, back to front.
 struct Sprite
 {
@@ -21,6 +23,6 @@ struct Sprite
 
 using Sprites = std::vector<Sprite>;
 
-/// Paints a frame in software.
-void Paint(QPainter& painter, const Sprites& sprites);
+/// Paints a frame in software, with the crew's help where there is much to paint.
+void Paint(QPainter& painter, const Sprites& sprites, Crew& crew);
 }

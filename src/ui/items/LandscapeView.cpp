@@ -72,7 +72,7 @@ QImage LandscapeView::Compose(ArtWindow& window, QSize pixels) const
     QImage rounded = scene.copy();
     {
         QPainter painter(&scene);
-        ui::Paint(painter, sprites);
+        ui::Paint(painter, sprites, window.crew);
     }
     QPainter painter(&rounded);
     painter.setRenderHint(QPainter::Antialiasing);

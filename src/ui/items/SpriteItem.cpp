@@ -102,7 +102,7 @@ private:
 class CrowdNode : public QSGRenderNode
 {
 public:
-    explicit CrowdNode(QQuickWindow& window) : window(window) {}
+    explicit CrowdNode(ArtWindow& window) : window(window) {}
 
     /// An opaque crowd covers the item's box; any other covers its sprites, which may reach beyond the item.
     void Show(Sprites next, const QRectF& itemBox, bool isCrowdOpaque)
@@ -130,7 +130,7 @@ private:
         }
         painter.setTransform(matrix()->toTransform());
         painter.setOpacity(inheritedOpacity());
-        Paint(painter, sprites);
+        Paint(painter, sprites, window.crew);
     }
 
     RenderingFlags flags() const override
@@ -139,7 +139,7 @@ private:
     }
     QRectF rect() const override { return box; }
 
-    QQuickWindow& window;
+    ArtWindow& window;
     Sprites sprites;
     bool isOpaque = false;
     QRectF box;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/stage/Stage.h"
+#include "ui/art/Crew.h"
 #include "ui/art/FigurePainter.h"
 
 #include <QElapsedTimer>
@@ -34,6 +35,8 @@ public:
     bool spreadsWork = true;
     engine::Stage& stage;
     Artwork artwork;
+    /// Helps the render thread paint in software.
+    Crew crew{helpersForPainting};
 
 Q_SIGNALS:
     void scaleChanged();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace ui
+{
+/// Beyond this many, the rows of a frame are too few to share out.
+constexpr int helpersForPainting = 3;
+
+/// A few threads that take up the jobs of a frame's painting beside the thread that paints it. A frame shares out its
+/// rows, which take no locks since no two jobs write to the same pixel.
+class Crew
+{
+public:
+    /// As many helpers as the processor has spare cores, up to `most`.
+    explicit Crew(int most);
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    /// Does `job(0)` to `job(count - 1)` in any order, on the crew and on this thread, and returns when all are done.
+    void Share(int count, const std::function<void(int)>& job);
+
+private:
+    void Work(const std::stop_token& stop);
+    /// Takes the jobs that are left, one at a time.
+    void TakeJobs();
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable finished;
+    const std::function<void(int)>* job = nullptr;
+    int count = 0;
+    int next = 0;
+    int working = 0;
+    unsigned round = 0;
+    std::vector<std::jthread> helpers;
+};
+}
