@@ -22,19 +22,30 @@ double PartResolution(double resolution)
 }
 }
 
-void FigurePainter::SetKey(const std::string& art, int eighths, const Variant& variant)
+std::string FigurePainter::VariantKey(const Variant& variant)
 {
-    key.assign(art).append(" ").append(std::to_string(eighths)).append(" ");
-    key.append(variant.isWhite ? "white" : std::to_string(variant.multiply.rgb));
+    std::string key = variant.isWhite ? "white" : std::to_string(variant.multiply.rgb);
     if (variant.palette != nullptr && !variant.isWhite)
         for (const auto& [from, to] : *variant.palette)
             key.append(to);
+    return key;
+}
+
+void FigurePainter::SetKey(const std::string& art, int eighths, const std::string& variantKey)
+{
+    key.assign(art).append(" ").append(std::to_string(eighths)).append(" ").append(variantKey);
 }
 
 const Raster& FigurePainter::Get(const std::string& art, double resolution, const Variant& variant)
 {
+    return Get(art, resolution, variant, VariantKey(variant));
+}
+
+const Raster& FigurePainter::Get(const std::string& art, double resolution, const Variant& variant,
+                                 const std::string& variantKey)
+{
     const int eighths = Eighths(resolution);
-    SetKey(art, eighths, variant);
+    SetKey(art, eighths, variantKey);
     if (const auto found = rasters.find(key); found != rasters.end())
         return found->second;
 
@@ -51,6 +62,11 @@ void FigurePainter::Add(Sprites& sprites, const engine::Animator& animator, cons
 {
     const double resolution = PartResolution(placement.resolution);
     const auto pose = animator.Pose();
+    // The same for all parts, and a long palette makes it the longest part of each key.
+    const Variant colored{&outfit.palette};
+    const Variant white{.palette = &outfit.palette, .isWhite = true};
+    const std::string coloredKey = VariantKey(colored);
+    const std::string whiteKey = placement.flash > faintest ? VariantKey(white) : std::string();
     for (std::size_t slot = 0; slot < pose.size(); ++slot)
     {
         const std::string& art = outfit.parts[slot];
@@ -59,10 +75,9 @@ void FigurePainter::Add(Sprites& sprites, const engine::Animator& animator, cons
             continue;
         const engine::Affine& bone = pose[slot].transform;
         const QTransform transform = QTransform(bone.a, bone.b, bone.c, bone.d, bone.tx, bone.ty) * placement.transform;
-        sprites.push_back({Get(art, resolution, {&outfit.palette}), transform, opacity});
+        sprites.push_back({Get(art, resolution, colored, coloredKey), transform, opacity});
         if (placement.flash > faintest)
-            sprites.push_back({Get(art, resolution, {.palette = &outfit.palette, .isWhite = true}), transform,
-                               opacity * placement.flash});
+            sprites.push_back({Get(art, resolution, white, whiteKey), transform, opacity * placement.flash});
     }
 }
 
@@ -71,11 +86,12 @@ bool FigurePainter::Prepare(const engine::Outfit& outfit, double resolution, con
     const double partResolution = PartResolution(resolution);
     const int eighths = Eighths(partResolution);
     bool hasPainted = false;
+    const std::string variantKey = VariantKey({&outfit.palette});
     for (const std::string& art : outfit.parts)
     {
         if (art.empty())
             continue;
-        SetKey(art, eighths, {&outfit.palette});
+        SetKey(art, eighths, variantKey);
         if (rasters.contains(key))
             continue;
         if (hasPainted && !hasTime())

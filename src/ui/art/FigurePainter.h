@@ -48,8 +48,10 @@ public:
     void Release() { rasters.clear(); }
 
 private:
+    static std::string VariantKey(const Variant& variant);
     /// Sets `key` to that of the drawing at that variant and step of resolution.
-    void SetKey(const std::string& art, int eighths, const Variant& variant);
+    void SetKey(const std::string& art, int eighths, const std::string& variantKey);
+    const Raster& Get(const std::string& art, double resolution, const Variant& variant, const std::string& variantKey);
 
     Artwork& artwork;
     std::unordered_map<std::string, Raster> rasters;
