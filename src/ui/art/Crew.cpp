@@ -2,8 +2,28 @@
 
 #include <QThread>
 
+#include <chrono>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace ui
 {
+namespace
+{
+/// A frame shares out its work a few times, a fraction of a millisecond apart: so long, a helper waits awake for the
+/// next round rather than being put to sleep and woken, which takes longer than many a round.
+constexpr auto wakefulness = std::chrono::microseconds(300);
+
+void Pause()
+{
+#if defined(__x86_64__)
+    _mm_pause();
+#endif
+}
+}
+
 Crew::Crew(int most)
 {
     const int spare = std::clamp(QThread::idealThreadCount() - 1, 0, most);
@@ -13,51 +33,57 @@ Crew::Crew(int most)
 
 void Crew::Share(int jobs, const std::function<void(int)>& work)
 {
+    job = &work;
+    count = jobs;
+    next.store(0, std::memory_order_relaxed);
+    working.store(static_cast<int>(helpers.size()), std::memory_order_relaxed);
+    round.fetch_add(1, std::memory_order_release);
     {
         const std::scoped_lock lock(mutex);
-        job = &work;
-        count = jobs;
-        next = 0;
-        working = static_cast<int>(helpers.size());
-        ++round;
+        if (sleeping > 0)
+            wake.notify_all();
     }
-    wake.notify_all();
     TakeJobs();
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [this] { return working == 0; });
+    while (working.load(std::memory_order_acquire) > 0)
+        Pause();
     job = nullptr;
 }
 
 void Crew::Work(const std::stop_token& stop)
 {
-    unsigned seen = 0;
-    for (;;)
+    for (unsigned seen = 0; AwaitRound(seen, stop);)
     {
-        {
-            std::unique_lock lock(mutex);
-            if (!wake.wait(lock, stop, [&] { return round != seen; }))
-                return;
-            seen = round;
-        }
+        seen = round.load(std::memory_order_acquire);
         TakeJobs();
-        const std::scoped_lock lock(mutex);
-        if (--working == 0)
-            finished.notify_one();
+        working.fetch_sub(1, std::memory_order_release);
     }
+}
+
+bool Crew::AwaitRound(unsigned seen, const std::stop_token& stop)
+{
+    const auto until = std::chrono::steady_clock::now() + wakefulness;
+    while (round.load(std::memory_order_acquire) == seen)
+    {
+        if (stop.stop_requested())
+            return false;
+        if (std::chrono::steady_clock::now() < until)
+        {
+            Pause();
+            continue;
+        }
+        std::unique_lock lock(mutex);
+        ++sleeping;
+        const bool isWoken = wake.wait(lock, stop, [&] { return round.load(std::memory_order_acquire) != seen; });
+        --sleeping;
+        return isWoken;
+    }
+    return true;
 }
 
 void Crew::TakeJobs()
 {
-    for (;;)
-    {
-        int taken = 0;
-        {
-            const std::scoped_lock lock(mutex);
-            if (next == count)
-                return;
-            taken = next++;
-        }
+    for (int taken = next.fetch_add(1, std::memory_order_relaxed); taken < count;
+         taken = next.fetch_add(1, std::memory_order_relaxed))
         (*job)(taken);
-    }
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -26,17 +27,20 @@ public:
 
 private:
     void Work(const std::stop_token& stop);
+    /// Whether a new round began before the helper gave up waiting for it.
+    bool AwaitRound(unsigned seen, const std::stop_token& stop);
     /// Takes the jobs that are left, one at a time.
     void TakeJobs();
 
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::condition_variable finished;
     const std::function<void(int)>* job = nullptr;
     int count = 0;
-    int next = 0;
-    int working = 0;
-    unsigned round = 0;
+    std::atomic<int> next = 0;
+    std::atomic<int> working = 0;
+    std::atomic<unsigned> round = 0;
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    int sleeping = 0;
     std::vector<std::jthread> helpers;
 };
 }
