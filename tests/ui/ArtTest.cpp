@@ -123,35 +123,57 @@ TEST_F(Drawing, TheStageDrawsOnlyWhatTheCameraSees)
 TEST_F(Drawing, SpritesComeOutAsQPainterDrawsThemAndStayInsideTheClip)
 {
     const Raster raster = artwork.Render("enemies/slime#body", 1.5);
+    // Copied beneath the blended sprite and over it, as the backdrop's layers are.
+    QImage beneath(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter(&beneath).fillRect(beneath.rect(), QLinearGradient(0, 0, 0, 300));
+    QImage over(60, 40, QImage::Format_ARGB32_Premultiplied);
+    over.fill(0xC0802040);
+    const auto copied = [](const QImage& image, QPointF at) {
+        return Sprite{{image, {at, QSizeF(image.size())}}, {}, 1, false};
+    };
+
     for (const QTransform& transform :
          {QTransform::fromTranslate(70.3, 110.6), QTransform::fromTranslate(20, 40).rotate(130).scale(-1.4, 0.7),
           QTransform::fromTranslate(130, 120).scale(-1.3, -0.8), QTransform::fromTranslate(80, 80).scale(1, 1e-9),
           // Large enough for the crew to share out its rows.
           QTransform::fromTranslate(200, 260).rotate(8).scale(3.1, 2.9)})
-    {
-        std::array<QImage, 2> images;
-        for (QImage& image : images)
+        for (const bool hasCopies : {false, true})
         {
-            image = QImage(400, 300, QImage::Format_RGB32);
-            image.fill(0xFF406080);
-            QPainter painter(&image);
-            painter.setClipRegion(QRegion(3, 5, 300, 160) + QRegion(40, 165, 350, 131));
-            if (&image == &images.front())
+            std::array<QImage, 2> images;
+            for (QImage& image : images)
             {
-                Paint(painter, {{raster, transform, 0.8f}}, crew);
-                continue;
+                image = QImage(400, 300, QImage::Format_RGB32);
+                image.fill(0xFF406080);
+                QPainter painter(&image);
+                painter.setClipRegion(QRegion(3, 5, 300, 160) + QRegion(40, 165, 350, 131));
+                if (&image == &images.front())
+                {
+                    Sprites sprites{{raster, transform, 0.8f}};
+                    if (hasCopies)
+                    {
+                        sprites.insert(sprites.begin(), copied(beneath, {}));
+                        sprites.push_back(copied(over, {20, 10}));
+                    }
+                    Paint(painter, sprites, crew);
+                    continue;
+                }
+                if (hasCopies)
+                    painter.drawImage(0, 0, beneath);
+                painter.save();
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.setOpacity(0.8);
+                painter.setTransform(transform);
+                painter.drawImage(raster.bounds, raster.image);
+                painter.restore();
+                if (hasCopies)
+                    painter.drawImage(20, 10, over);
             }
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setOpacity(0.8);
-            painter.setTransform(transform);
-            painter.drawImage(raster.bounds, raster.image);
+            QPainter painter(&images.front());
+            painter.setCompositionMode(QPainter::CompositionMode_Difference);
+            painter.drawImage(0, 0, images.back());
+            const auto differs = [](QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 8; };
+            EXPECT_EQ(CountPixels(images.front(), differs), 0) << hasCopies;
         }
-        QPainter painter(&images.front());
-        painter.setCompositionMode(QPainter::CompositionMode_Difference);
-        painter.drawImage(0, 0, images.back());
-        const auto differs = [](QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 8; };
-        EXPECT_EQ(CountPixels(images.front(), differs), 0);
-    }
 }
 
 TEST_F(Drawing, TextShrinksThenIsCutAndKeepsItsColors)

@@ -1,6 +1,7 @@
 #include "ui/art/Blit.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -24,6 +25,8 @@ constexpr qsizetype mostPrefetched = 128 << 10;
 constexpr double sharedArea = 64 * 1024;
 // Strips of a few rows spread the work evenly, since a frame's pictures crowd around the ground.
 constexpr int stripHeight = 32;
+// What lies beneath is painted in a few bands, since each costs a call to QPainter for each picture in it.
+constexpr int bandHeight = 4 * stripHeight;
 
 /// A run of target pixels, and the way through the source that belongs to it.
 struct Row
@@ -400,7 +403,8 @@ bool CanBlitOn(const QImage& target)
            (target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32_Premultiplied);
 }
 
-void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pictures, Crew& crew)
+void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pictures, Crew& crew,
+          const Beneath& beneath)
 {
     std::vector<Placement> placements;
     placements.reserve(pictures.size());
@@ -418,12 +422,33 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
             for (const QRect& part : within)
                 BlitPart(target, placed, part);
     };
-    if (area < sharedArea)
+    if (area < sharedArea || !crew.HasHelpers())
     {
+        if (beneath)
+            beneath(target.rect());
         paint(clip);
         return;
     }
     const int strips = (target.height() + stripHeight - 1) / stripHeight;
-    crew.Share(strips, [&](int strip) { paint(clip & QRect(0, strip * stripHeight, target.width(), stripHeight)); });
+    const auto strip = [&](int index) { return QRect(0, index * stripHeight, target.width(), stripHeight); };
+    if (!beneath)
+    {
+        crew.Share(strips, [&](int index) { paint(clip & strip(index)); });
+        return;
+    }
+    std::atomic<int> done = 0;
+    crew.Begin(strips,
+               [&](int index)
+               {
+                   while (done.load(std::memory_order_acquire) < std::min(strip(index).bottom() + 1, target.height()))
+                       Crew::Pause();
+                   paint(clip & strip(index));
+               });
+    for (int top = 0; top < target.height(); top += bandHeight)
+    {
+        beneath(QRect(0, top, target.width(), bandHeight) & target.rect());
+        done.store(top + bandHeight, std::memory_order_release);
+    }
+    crew.Finish();
 }
 }

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <functional>
 #include <span>
 
 namespace ui
@@ -21,10 +22,15 @@ struct Blitted
     float opacity;
 };
 
+/// Paints what lies beneath the pictures in one band of the target's rows.
+using Beneath = std::function<void(const QRect& band)>;
+
 /// Blends turned and scaled images one over the other onto the part of `target` inside `clip`, with bilinear sampling.
 /// The source's outermost half pixel is left out. The crew shares out the target's rows when there is much to blend.
+/// It then blends the bands of the target whose `beneath` is done, while this thread paints the next.
 ///
 /// QPainter does the same several times more slowly: it spreads even a small image over its thread pool, and a fight is
 /// well over a hundred small images.
-void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pictures, Crew& crew);
+void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pictures, Crew& crew,
+          const Beneath& beneath = {});
 }

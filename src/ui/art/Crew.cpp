@@ -15,13 +15,13 @@ namespace
 /// A frame shares out its work a few times, a fraction of a millisecond apart: so long, a helper waits awake for the
 /// next round rather than being put to sleep and woken, which takes longer than many a round.
 constexpr auto wakefulness = std::chrono::microseconds(300);
+}
 
-void Pause()
+void Crew::Pause()
 {
 #if defined(__x86_64__)
     _mm_pause();
 #endif
-}
 }
 
 Crew::Crew(int most)
@@ -31,18 +31,26 @@ Crew::Crew(int most)
         helpers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-void Crew::Share(int jobs, const std::function<void(int)>& work)
+void Crew::Share(int jobs, std::function<void(int)> work)
 {
-    job = &work;
+    Begin(jobs, std::move(work));
+    Finish();
+}
+
+void Crew::Begin(int jobs, std::function<void(int)> work)
+{
+    job = std::move(work);
     count = jobs;
     next.store(0, std::memory_order_relaxed);
     working.store(static_cast<int>(helpers.size()), std::memory_order_relaxed);
     round.fetch_add(1, std::memory_order_release);
-    {
-        const std::scoped_lock lock(mutex);
-        if (sleeping > 0)
-            wake.notify_all();
-    }
+    const std::scoped_lock lock(mutex);
+    if (sleeping > 0)
+        wake.notify_all();
+}
+
+void Crew::Finish()
+{
     TakeJobs();
     while (working.load(std::memory_order_acquire) > 0)
         Pause();
@@ -84,6 +92,6 @@ void Crew::TakeJobs()
 {
     for (int taken = next.fetch_add(1, std::memory_order_relaxed); taken < count;
          taken = next.fetch_add(1, std::memory_order_relaxed))
-        (*job)(taken);
+        job(taken);
 }
 }

@@ -23,7 +23,16 @@ public:
     Crew& operator=(const Crew&) = delete;
 
     /// Does `job(0)` to `job(count - 1)` in any order, on the crew and on this thread, and returns when all are done.
-    void Share(int count, const std::function<void(int)>& job);
+    void Share(int count, std::function<void(int)> job);
+    /// Lets the crew start on the jobs, which they take in order, while this thread goes on with its own work.
+    void Begin(int count, std::function<void(int)> job);
+    /// Takes up the jobs that are left, and returns when all are done.
+    void Finish();
+
+    bool HasHelpers() const { return !helpers.empty(); }
+
+    /// A moment of a loop that waits for another thread, which the processor can give to the others.
+    static void Pause();
 
 private:
     void Work(const std::stop_token& stop);
@@ -32,7 +41,7 @@ private:
     /// Takes the jobs that are left, one at a time.
     void TakeJobs();
 
-    const std::function<void(int)>* job = nullptr;
+    std::function<void(int)> job;
     int count = 0;
     std::atomic<int> next = 0;
     std::atomic<int> working = 0;

@@ -17,39 +17,70 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
     const double opacity = painter.opacity();
 
     painter.save();
-    painter.setWorldTransform(toPixels.inverted() * world);
+    // Under this, the painter's own coordinates are the target's pixels.
+    const QTransform asPixels = toPixels.inverted() * world;
+    painter.setWorldTransform(asPixels);
     const QRegion clip = painter.hasClipping() || !canBlit ? painter.clipRegion() : target->rect();
-    // Each run of sprites for `Blit` is blended at once, so that the crew shares it out in one go.
-    std::vector<Blitted> blitted;
-    const auto blitAll = [&]
+    const auto placed = [](const Sprite& sprite)
     {
-        if (!blitted.empty())
-            Blit(*target, clip, blitted, crew);
+        const auto& [image, bounds] = sprite.raster;
+        return QTransform(bounds.width() / image.width(), 0, 0, bounds.height() / image.height(), bounds.x(),
+                          bounds.y()) *
+               sprite.transform;
+    };
+    // What is copied, and what lies before a run of sprites for `Blit`: the crew blends each run in one go, and starts
+    // on it while this thread paints what lies beneath.
+    std::vector<const Sprite*> copied;
+    std::vector<Blitted> blitted;
+    const auto copy = [&](const QRect& band)
+    {
+        const bool isBanded = canBlit && band != target->rect();
+        for (const Sprite* const sprite : copied)
+        {
+            if (isBanded)
+            {
+                if (!(placed(*sprite) * toPixels).mapRect(QRectF(sprite->raster.image.rect())).intersects(band))
+                    continue;
+                painter.setWorldTransform(asPixels);
+                painter.setClipRegion(clip & band);
+            }
+            painter.setWorldTransform(placed(*sprite) * world);
+            painter.setOpacity(opacity * sprite->opacity);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, sprite->isSmooth);
+            painter.drawImage(0, 0, sprite->raster.image);
+        }
+        if (isBanded)
+        {
+            painter.setWorldTransform(asPixels);
+            painter.setClipRegion(clip);
+        }
+    };
+    const auto paintAll = [&]
+    {
+        if (blitted.empty())
+            copy(canBlit ? target->rect() : QRect());
+        else
+            Blit(*target, clip, blitted, crew, copy);
+        copied.clear();
         blitted.clear();
     };
     for (const Sprite& sprite : sprites)
     {
-        const auto& [image, bounds] = sprite.raster;
-        const QTransform placed =
-            QTransform(bounds.width() / image.width(), 0, 0, bounds.height() / image.height(), bounds.x(), bounds.y()) *
-            sprite.transform;
         // What lies pixel on pixel is copied, which is faster, and keeps the outermost pixels that `Blit` leaves out.
-        const QTransform onTarget = placed * toPixels;
+        const QTransform onTarget = placed(sprite) * toPixels;
         const bool isPixelOnPixel = onTarget.type() <= QTransform::TxTranslate &&
                                     onTarget.dx() == std::round(onTarget.dx()) &&
                                     onTarget.dy() == std::round(onTarget.dy());
         if (sprite.isSmooth && canBlit && !isPixelOnPixel)
         {
-            blitted.push_back({image, onTarget, static_cast<float>(opacity * sprite.opacity)});
+            blitted.push_back({sprite.raster.image, onTarget, static_cast<float>(opacity * sprite.opacity)});
             continue;
         }
-        blitAll();
-        painter.setWorldTransform(placed * world);
-        painter.setOpacity(opacity * sprite.opacity);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, sprite.isSmooth);
-        painter.drawImage(0, 0, image);
+        if (!blitted.empty())
+            paintAll();
+        copied.push_back(&sprite);
     }
-    blitAll();
+    paintAll();
     painter.restore();
 }
 }
