@@ -31,67 +31,75 @@ Crew::Crew(int most)
         helpers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-void Crew::Share(int jobs, std::function<void(int)> work)
+void Crew::Share(int count, std::function<void(int)> job)
 {
-    Begin(jobs, std::move(work));
+    Begin(count, std::move(job));
     Finish();
 }
 
-void Crew::Begin(int jobs, std::function<void(int)> work)
+void Crew::Begin(int count, std::function<void(int)> job)
 {
-    job = std::move(work);
-    count = jobs;
-    next.store(0, std::memory_order_relaxed);
-    working.store(static_cast<int>(helpers.size()), std::memory_order_relaxed);
-    round.fetch_add(1, std::memory_order_release);
+    auto next = std::make_shared<Round>();
+    next->job = std::move(job);
+    next->count = count;
+    next->left.store(count, std::memory_order_relaxed);
     const std::scoped_lock lock(mutex);
+    round = std::move(next);
+    rounds.fetch_add(1, std::memory_order_release);
     if (sleeping > 0)
         wake.notify_all();
 }
 
 void Crew::Finish()
 {
-    TakeJobs();
-    while (working.load(std::memory_order_acquire) > 0)
+    const std::shared_ptr<Round> mine = [this]
+    {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(round, nullptr);
+    }();
+    if (!mine)
+        return;
+    mine->TakeJobs();
+    while (mine->left.load(std::memory_order_acquire) > 0)
         Pause();
-    job = nullptr;
 }
 
 void Crew::Work(const std::stop_token& stop)
 {
-    for (unsigned seen = 0; AwaitRound(seen, stop);)
-    {
-        seen = round.load(std::memory_order_acquire);
-        TakeJobs();
-        working.fetch_sub(1, std::memory_order_release);
-    }
+    unsigned seen = 0;
+    for (std::shared_ptr<Round> current; AwaitRound(seen, current, stop); current.reset())
+        if (current)
+            current->TakeJobs();
 }
 
-bool Crew::AwaitRound(unsigned seen, const std::stop_token& stop)
+bool Crew::AwaitRound(unsigned& seen, std::shared_ptr<Round>& current, const std::stop_token& stop)
 {
     const auto until = std::chrono::steady_clock::now() + wakefulness;
-    while (round.load(std::memory_order_acquire) == seen)
+    while (rounds.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until)
     {
         if (stop.stop_requested())
             return false;
-        if (std::chrono::steady_clock::now() < until)
-        {
-            Pause();
-            continue;
-        }
-        std::unique_lock lock(mutex);
-        ++sleeping;
-        const bool isWoken = wake.wait(lock, stop, [&] { return round.load(std::memory_order_acquire) != seen; });
-        --sleeping;
-        return isWoken;
+        Pause();
     }
+    std::unique_lock lock(mutex);
+    ++sleeping;
+    const bool isWoken = wake.wait(lock, stop, [&] { return rounds.load(std::memory_order_relaxed) != seen; });
+    --sleeping;
+    if (!isWoken)
+        return false;
+    seen = rounds.load(std::memory_order_relaxed);
+    // None if that round is finished already: there is nothing left to do but wait for the next.
+    current = round;
     return true;
 }
 
-void Crew::TakeJobs()
+void Crew::Round::TakeJobs()
 {
     for (int taken = next.fetch_add(1, std::memory_order_relaxed); taken < count;
          taken = next.fetch_add(1, std::memory_order_relaxed))
+    {
         job(taken);
+        left.fetch_sub(1, std::memory_order_release);
+    }
 }
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,7 +14,8 @@ namespace ui
 constexpr int helpersForPainting = 3;
 
 /// A few threads that take up the jobs of a frame's painting beside the thread that paints it. A frame shares out its
-/// rows, which take no locks since no two jobs write to the same pixel.
+/// rows, which take no locks since no two jobs write to the same pixel. One thread at a time gives it work: the one
+/// that renders the window.
 class Crew
 {
 public:
@@ -26,7 +28,7 @@ public:
     void Share(int count, std::function<void(int)> job);
     /// Lets the crew start on the jobs, which they take in order, while this thread goes on with its own work.
     void Begin(int count, std::function<void(int)> job);
-    /// Takes up the jobs that are left, and returns when all are done.
+    /// Takes up the jobs that are left, and returns when all are done. A helper that has not woken by then finds none.
     void Finish();
 
     bool HasHelpers() const { return !helpers.empty(); }
@@ -35,18 +37,23 @@ public:
     static void Pause();
 
 private:
+    /// The jobs given at once. A helper that comes late holds on to it, and finds it done.
+    struct Round
+    {
+        std::function<void(int)> job;
+        int count = 0;
+        std::atomic<int> next = 0;
+        std::atomic<int> left = 0;
+
+        void TakeJobs();
+    };
+
     void Work(const std::stop_token& stop);
-    /// Whether a new round began before the helper gave up waiting for it.
-    bool AwaitRound(unsigned seen, const std::stop_token& stop);
-    /// Takes the jobs that are left, one at a time.
-    void TakeJobs();
+    /// Waits for the round after `seen`, and sets `current` to it. Returns false if the crew is told to stop first.
+    bool AwaitRound(unsigned& seen, std::shared_ptr<Round>& current, const std::stop_token& stop);
 
-    std::function<void(int)> job;
-    int count = 0;
-    std::atomic<int> next = 0;
-    std::atomic<int> working = 0;
-    std::atomic<unsigned> round = 0;
-
+    std::shared_ptr<Round> round;
+    std::atomic<unsigned> rounds = 0;
     std::mutex mutex;
     std::condition_variable_any wake;
     int sleeping = 0;
