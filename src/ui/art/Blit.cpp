@@ -408,11 +408,14 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
 {
     std::vector<Placement> placements;
     placements.reserve(pictures.size());
+    // Behind a dialog little of the stage is painted, and that little is not worth sharing.
+    const QRectF reach = clip.boundingRect();
     double area = 0;
     for (const Blitted& picture : pictures)
         if (const auto placed = Place(target, picture.source, picture.transform, picture.opacity))
         {
-            area += placed->covered.width() * placed->covered.height();
+            const QRectF painted = placed->covered & reach;
+            area += painted.width() * painted.height();
             placements.push_back(*placed);
         }
     // What is left to paint after the rest of the screen has changed can be hundreds of small rectangles.
