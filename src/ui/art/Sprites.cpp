@@ -21,30 +21,28 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
     const QTransform asPixels = toPixels.inverted() * world;
     painter.setWorldTransform(asPixels);
     const QRegion clip = painter.hasClipping() || !canBlit ? painter.clipRegion() : target->rect();
-    const auto placed = [](const Sprite& sprite)
-    {
-        const auto& [image, bounds] = sprite.raster;
-        return QTransform(bounds.width() / image.width(), 0, 0, bounds.height() / image.height(), bounds.x(),
-                          bounds.y()) *
-               sprite.transform;
-    };
     // What is copied, and what lies before a run of sprites for `Blit`: the crew blends each run in one go, and starts
     // on it while this thread paints what lies beneath.
-    std::vector<const Sprite*> copied;
+    struct Copy
+    {
+        const Sprite* sprite;
+        QTransform placed;
+    };
+    std::vector<Copy> copied;
     std::vector<Blitted> blitted;
     const auto copy = [&](const QRect& band)
     {
         const bool isBanded = canBlit && band != target->rect();
-        for (const Sprite* const sprite : copied)
+        for (const auto& [sprite, placed] : copied)
         {
             if (isBanded)
             {
-                if (!(placed(*sprite) * toPixels).mapRect(QRectF(sprite->raster.image.rect())).intersects(band))
+                if (!(placed * toPixels).mapRect(QRectF(sprite->raster.image.rect())).intersects(band))
                     continue;
                 painter.setWorldTransform(asPixels);
                 painter.setClipRegion(clip & band);
             }
-            painter.setWorldTransform(placed(*sprite) * world);
+            painter.setWorldTransform(placed * world);
             painter.setOpacity(opacity * sprite->opacity);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, sprite->isSmooth);
             painter.drawImage(0, 0, sprite->raster.image);
@@ -66,19 +64,23 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
     };
     for (const Sprite& sprite : sprites)
     {
+        const auto& [image, bounds] = sprite.raster;
+        const QTransform placed =
+            QTransform(bounds.width() / image.width(), 0, 0, bounds.height() / image.height(), bounds.x(), bounds.y()) *
+            sprite.transform;
         // What lies pixel on pixel is copied, which is faster, and keeps the outermost pixels that `Blit` leaves out.
-        const QTransform onTarget = placed(sprite) * toPixels;
+        const QTransform onTarget = placed * toPixels;
         const bool isPixelOnPixel = onTarget.type() <= QTransform::TxTranslate &&
                                     onTarget.dx() == std::round(onTarget.dx()) &&
                                     onTarget.dy() == std::round(onTarget.dy());
         if (sprite.isSmooth && canBlit && !isPixelOnPixel)
         {
-            blitted.push_back({sprite.raster.image, onTarget, static_cast<float>(opacity * sprite.opacity)});
+            blitted.push_back({image, onTarget, static_cast<float>(opacity * sprite.opacity)});
             continue;
         }
         if (!blitted.empty())
             paintAll();
-        copied.push_back(&sprite);
+        copied.push_back({&sprite, placed});
     }
     paintAll();
     painter.restore();
