@@ -408,8 +408,12 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
 {
     std::vector<Placement> placements;
     placements.reserve(pictures.size());
-    // Behind a dialog little of the stage is painted, and that little is not worth sharing.
+    // Behind a dialog little of the stage is painted, and that little is not worth sharing. The parts of the clip can
+    // lie far apart, such as the edges around a dialog, and then the space between them does not count.
     const QRectF reach = clip.boundingRect();
+    double clipArea = 0;
+    for (const QRect& part : clip)
+        clipArea += static_cast<double>(part.width()) * part.height();
     double area = 0;
     for (const Blitted& picture : pictures)
         if (const auto placed = Place(target, picture.source, picture.transform, picture.opacity))
@@ -425,7 +429,7 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
             for (const QRect& part : within)
                 BlitPart(target, placed, part);
     };
-    if (area < sharedArea || !crew.HasHelpers())
+    if (std::min(area, clipArea) < sharedArea || !crew.HasHelpers())
     {
         if (beneath)
             beneath(target.rect());
@@ -439,18 +443,22 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
         crew.Share(strips, [&](int index) { paint(clip & strip(index)); });
         return;
     }
+    // A helper whose strip is not ready sleeps until a band is done: the backdrop takes a millisecond or more.
     std::atomic<int> done = 0;
     crew.Begin(strips,
                [&](int index)
                {
-                   while (done.load(std::memory_order_acquire) < std::min(strip(index).bottom() + 1, target.height()))
-                       Crew::Pause();
+                   const int needed = std::min(strip(index).bottom() + 1, target.height());
+                   for (int ready = done.load(std::memory_order_acquire); ready < needed;
+                        ready = done.load(std::memory_order_acquire))
+                       done.wait(ready, std::memory_order_acquire);
                    paint(clip & strip(index));
                });
     for (int top = 0; top < target.height(); top += bandHeight)
     {
         beneath(QRect(0, top, target.width(), bandHeight) & target.rect());
         done.store(top + bandHeight, std::memory_order_release);
+        done.notify_all();
     }
     crew.Finish();
 }
