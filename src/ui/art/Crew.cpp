@@ -15,13 +15,14 @@ namespace
 /// A frame shares out its work a few times, a fraction of a millisecond apart: so long, a helper waits awake for the
 /// next round rather than being put to sleep and woken, which takes longer than many a round.
 constexpr auto wakefulness = std::chrono::microseconds(300);
-}
 
-void Crew::Pause()
+/// A moment of a loop that waits for another thread, which the processor can give to the others.
+void Pause()
 {
 #if defined(__x86_64__)
     _mm_pause();
 #endif
+}
 }
 
 Crew::Crew(int most)

@@ -33,9 +33,6 @@ public:
 
     bool HasHelpers() const { return !helpers.empty(); }
 
-    /// A moment of a loop that waits for another thread, which the processor can give to the others.
-    static void Pause();
-
 private:
     /// The jobs given at once. A helper that comes late holds on to it, and finds it done.
     struct Round
