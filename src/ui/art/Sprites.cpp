@@ -27,17 +27,19 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
     {
         const Sprite* sprite;
         QTransform placed;
+        /// Where it lies on the target.
+        QRectF reach;
     };
     std::vector<Copy> copied;
     std::vector<Blitted> blitted;
     const auto copy = [&](const QRect& band)
     {
         const bool isBanded = canBlit && band != target->rect();
-        for (const auto& [sprite, placed] : copied)
+        for (const auto& [sprite, placed, reach] : copied)
         {
             if (isBanded)
             {
-                if (!(placed * toPixels).mapRect(QRectF(sprite->raster.image.rect())).intersects(band))
+                if (!reach.intersects(band))
                     continue;
                 painter.setWorldTransform(asPixels);
                 painter.setClipRegion(clip & band);
@@ -80,7 +82,7 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
         }
         if (!blitted.empty())
             paintAll();
-        copied.push_back({&sprite, placed});
+        copied.push_back({&sprite, placed, onTarget.mapRect(QRectF(image.rect()))});
     }
     paintAll();
     painter.restore();
