@@ -10,7 +10,7 @@
 
 namespace ui
 {
-/// Beyond this many, the rows of a frame are too few to share out.
+/// More helpers made the busy frame no faster that could be measured.
 constexpr int helpersForPainting = 3;
 
 /// A few threads that take up the jobs of a frame's painting beside the thread that paints it. A frame shares out its
