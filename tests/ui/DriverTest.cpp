@@ -1,5 +1,9 @@
 #include "drive/Driver.h"
 #include "support/Paths.h"
+#include "ui/window/GameWindow.h"
+
+#include <QFile>
+#include <QQuickItem>
 
 #include <QtTest/qtesttouch.h>
 #include <gmock/gmock.h>
@@ -93,6 +97,64 @@ TEST(Window, NothingOfAListIsPaintedOutsideIt)
     for (int y = list.bottom() + 2; y < list.bottom() + 20; ++y)
         for (int x = list.left() + 20; x < list.left() + 200; ++x)
             ASSERT_EQ(picture.pixel(x, y), picture.pixel(list.left() + 20, y)) << x << ", " << y;
+}
+
+TEST(Window, AGroupPaintsWhatItHoldsAsItsItemsWouldPaintThemselves)
+{
+    // In order, under a clip, moved by a fraction of a pixel, faded, scaled and turned; then after changes around the
+    // pictures, and after changes of the pictures themselves.
+    const QString items = R"(
+        Plate { width: 220; height: 130; color: "#3F9BEF" }
+        Picture { x: root.step > 0 ? 160 : 180; y: 90; size: 64; source: "icons/coin"; z: -1 }
+        Item {
+            x: 20.4; y: 10; width: root.step > 0 ? 60 : 90; height: 40; clip: true
+            Plate { x: -10; width: 150; height: 60; color: "#E8802E"; radius: 10 }
+        }
+        Label { x: 30; y: 60; text: root.step > 1 ? "Changed" : "Group"; size: 28; baseColor: "white" }
+        Picture { x: 120; y: 40; size: 64; source: "icons/star"; opacity: 0.6; visible: root.step < 2 }
+        Item {
+            x: 150; y: 150; scale: 0.8; rotation: root.step > 0 ? 30 : 0
+            Picture { size: 60; source: "icons/gem" }
+        }
+    )";
+    const test::TemporaryFolder folder;
+    const auto layout = folder.Path() / "Sample.qml";
+    QFile file(QString::fromStdString(layout.string()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QString("import QtQuick\nimport Tomewalker\nGroup {\n id: root\n required property ArtWindow window\n"
+                " property int step\n"
+                " Item { width: 320; height: 240; %1 }\n SpriteGroup { x: 320; width: 320; height: 240; %1 }\n}\n")
+            .arg(items)
+            .toUtf8());
+    file.close();
+
+    SteppedAnimations animations;
+    Network network(folder.Path(), "");
+    GameRun run({.dataFolder = folder.Path()}, animations, network);
+    shell::Widget root;
+    SteppedWindow screen(std::make_unique<ui::GameWindow>(run.game.core.stage, root, QSize(1280, 720),
+                                                          QUrl::fromLocalFile(file.fileName())),
+                         [&run](double seconds) { run.Pass(seconds); });
+    for (const int step : {0, 1, 2})
+    {
+        screen.Window().rootObject()->setProperty("step", step);
+        screen.Draw();
+        const QImage picture = screen.Window().grabWindow().convertToFormat(QImage::Format_ARGB32);
+        int differing = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+            {
+                const QRgb alone = picture.pixel(x, y);
+                const QRgb grouped = picture.pixel(x + 320, y);
+                const int difference =
+                    std::max({std::abs(qRed(alone) - qRed(grouped)), std::abs(qGreen(alone) - qGreen(grouped)),
+                              std::abs(qBlue(alone) - qBlue(grouped))});
+                // The group blends a turned picture itself, a few levels apart from QPainter.
+                differing += difference > 24 ? 1 : 0;
+            }
+        EXPECT_LT(differing, 40) << "step " << step;
+    }
 }
 
 TEST(Window, AnswersARealFingerAtEverySize)

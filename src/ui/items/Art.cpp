@@ -7,7 +7,7 @@ namespace ui
 Art::Art(QQuickItem* parent) : SpriteItem(parent)
 {
     setImplicitSize(64, 64);
-    connect(this, &Art::changed, this, &QQuickItem::update);
+    connect(this, &Art::changed, this, &Art::Changed);
 }
 
 Sprites Art::Frame(ArtWindow& window)

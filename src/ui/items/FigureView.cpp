@@ -11,7 +11,7 @@ FigureView::FigureView(QQuickItem* parent) : SpriteItem(parent)
             [this]
             {
                 animator.reset();
-                update();
+                Changed();
             });
 }
 
@@ -32,7 +32,7 @@ void FigureView::Attach(ArtWindow& window)
             [this]
             {
                 if (isVisible() && !clipName.isEmpty())
-                    update();
+                    Changed();
             });
 }
 

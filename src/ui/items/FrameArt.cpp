@@ -21,7 +21,7 @@ FrameArt::FrameArt(QQuickItem* parent) : SpriteItem(parent)
     setImplicitSize(104, 104);
     for (const auto signal :
          {&FrameArt::iconChanged, &FrameArt::starsChanged, &FrameArt::showsStarsChanged, &FrameArt::tintChanged})
-        connect(this, signal, this, &QQuickItem::update);
+        connect(this, signal, this, &FrameArt::Changed);
 }
 
 Sprites FrameArt::Frame(ArtWindow& window)

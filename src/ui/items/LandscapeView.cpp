@@ -18,7 +18,7 @@ LandscapeView::LandscapeView(QQuickItem* parent) : SpriteItem(parent)
             [this]
             {
                 Release();
-                update();
+                Changed();
             });
 }
 

@@ -81,6 +81,6 @@ void OutlinedText::Measure()
     const QSizeF natural =
         artWindow == nullptr ? measure() : artWindow->artwork.Measured(CacheKey({room, 0}, 1), measure);
     setImplicitSize(wraps ? 0 : natural.width(), natural.height());
-    update();
+    Changed();
 }
 }

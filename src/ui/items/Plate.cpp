@@ -65,7 +65,7 @@ QImage PlateImage(Artwork& artwork, const PlateLook& look, QSizeF size, double p
 
 Plate::Plate(QQuickItem* parent) : SpriteItem(parent)
 {
-    connect(this, &Plate::changed, this, &QQuickItem::update);
+    connect(this, &Plate::changed, this, &Plate::Changed);
 }
 
 Sprites Plate::Frame(ArtWindow& window)

@@ -1,6 +1,7 @@
 #include "ui/items/SpriteItem.h"
 
 #include "engine/core/Log.h"
+#include "ui/items/SpriteGroup.h"
 #include "ui/window/ArtWindow.h"
 
 #include <QPainter>
@@ -172,18 +173,37 @@ Sprite SpriteItem::CentredIn(const QImage& image, const QRectF& box, double pixe
     return {.raster = {image, {corner, QSizeF(image.size()) / pixelRatio}}};
 }
 
+void SpriteItem::Changed()
+{
+    if (SpriteGroup* const group = Group())
+    {
+        isGatheredStale = true;
+        group->Changed();
+    }
+    else
+        update();
+}
+
+SpriteGroup* SpriteItem::Group() const
+{
+    for (QQuickItem* outer = parentItem(); outer != nullptr; outer = outer->parentItem())
+        if (auto* const group = qobject_cast<SpriteGroup*>(outer))
+            return group;
+    return nullptr;
+}
+
 void SpriteItem::geometryChange(const QRectF& next, const QRectF& previous)
 {
     QQuickItem::geometryChange(next, previous);
     if (next.size() != previous.size())
-        update();
+        Changed();
 }
 
 QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     std::unique_ptr<QSGNode> node(oldNode);
     auto* const artWindow = qobject_cast<ArtWindow*>(window());
-    if (artWindow == nullptr || !isVisible() || size().isEmpty())
+    if (artWindow == nullptr || !isVisible() || size().isEmpty() || Group() != nullptr)
         return nullptr;
     // A new picture can cost milliseconds, so once a frame has painted enough of them the rest wait for the next: a new
     // item then appears a frame later, and one that has changed keeps its last picture until then.
@@ -213,13 +233,16 @@ void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data)
     if (change == ItemVisibleHasChanged)
     {
         if (!data.boolValue)
+        {
             Release();
-        update();
+            gathered.clear();
+        }
+        Changed();
     }
     if (auto* const artWindow = change == ItemSceneChange ? qobject_cast<ArtWindow*>(data.window) : nullptr)
     {
         disconnect(artWindow, nullptr, this, nullptr);
-        connect(artWindow, &ArtWindow::scaleChanged, this, &QQuickItem::update);
+        connect(artWindow, &ArtWindow::scaleChanged, this, &SpriteItem::Changed);
         Attach(*artWindow);
     }
 }

@@ -7,9 +7,11 @@
 namespace ui
 {
 class ArtWindow;
+class SpriteGroup;
 
 /// An item that is a list of sprites. They become image and transform nodes, which the OpenGL and the software backend
-/// both draw. Call `update` when the list has changed; it is asked for only while the item is visible.
+/// both draw, unless a `SpriteGroup` around it paints them. Call `Changed` when the list has changed; it is asked for
+/// only while the item is visible.
 ///
 /// Derive from it as `ui::SpriteItem`: without the namespace, qmllint does not find the base class.
 class SpriteItem : public QQuickItem
@@ -19,6 +21,9 @@ class SpriteItem : public QQuickItem
 
 public:
     explicit SpriteItem(QQuickItem* parent);
+
+    /// Asks for `Frame` again, of this item or of the group that paints it.
+    void Changed();
 
 protected:
     virtual Sprites Frame(ArtWindow& window) = 0;
@@ -43,9 +48,16 @@ protected:
     void geometryChange(const QRectF& next, const QRectF& previous) override;
 
 private:
+    friend class SpriteGroup;
+
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    /// The nearest group around the item, which paints it; none when it paints itself.
+    SpriteGroup* Group() const;
 
     bool isPostponed = false;
+    /// What the group painted of it last, and whether that is out of date.
+    Sprites gathered;
+    bool isGatheredStale = true;
 };
 }

@@ -21,7 +21,7 @@ void StageView::Attach(ArtWindow& window)
             {
                 setVisible(stage.isShown);
                 if (stage.isShown)
-                    update();
+                    Changed();
             });
 }
 }
