@@ -34,6 +34,13 @@ bool Clip(Sprite& sprite, const QRectF& clip)
 }
 }
 
+SpriteGroup::~SpriteGroup()
+{
+    // The items inside go after this part of the group, and what they tell it then would find it gone.
+    for (const QQuickItem* const item : std::as_const(followed))
+        disconnect(item, nullptr, this, nullptr);
+}
+
 void SpriteGroup::componentComplete()
 {
     SpriteItem::componentComplete();
@@ -42,19 +49,24 @@ void SpriteGroup::componentComplete()
 
 void SpriteGroup::FollowNewChildren()
 {
-    if (auto* const item = qobject_cast<QQuickItem*>(sender()))
-        Follow(*item);
+    if (const auto* const item = qobject_cast<QQuickItem*>(sender()))
+        for (QQuickItem* const child : item->childItems())
+            Follow(*child);
 }
 
 void SpriteGroup::Follow(QQuickItem& item)
 {
+    if (followed.contains(&item))
+        return;
+    followed.insert(&item);
+    connect(&item, &QObject::destroyed, this, [this, &item] { followed.remove(&item); });
     for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
                               &QQuickItem::heightChanged, &QQuickItem::zChanged, &QQuickItem::scaleChanged,
                               &QQuickItem::rotationChanged, &QQuickItem::opacityChanged, &QQuickItem::visibleChanged})
-        connect(&item, signal, this, &SpriteGroup::Changed, Qt::UniqueConnection);
-    connect(&item, &QQuickItem::clipChanged, this, &SpriteGroup::Changed, Qt::UniqueConnection);
-    connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::FollowNewChildren, Qt::UniqueConnection);
-    connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::Changed, Qt::UniqueConnection);
+        connect(&item, signal, this, &SpriteGroup::Changed);
+    connect(&item, &QQuickItem::clipChanged, this, &SpriteGroup::Changed);
+    connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::FollowNewChildren);
+    connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::Changed);
     // A group inside follows its own items, and tells this one when it has changed.
     if (&item == this || qobject_cast<SpriteGroup*>(&item) == nullptr)
         for (QQuickItem* const child : item.childItems())

@@ -2,6 +2,8 @@
 
 #include "ui/items/SpriteItem.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace ui
@@ -16,6 +18,7 @@ class SpriteGroup : public ui::SpriteItem
 
 public:
     explicit SpriteGroup(QQuickItem* parent = nullptr) : SpriteItem(parent) {}
+    ~SpriteGroup() override;
 
 protected:
     void componentComplete() override;
@@ -33,6 +36,8 @@ private:
     /// The item's own sprites as they lie in the group.
     void Add(SpriteItem& item, double opacity, const std::optional<QRectF>& clip, ArtWindow& window, Sprites& sprites);
 
+    /// Every item inside that the group follows.
+    QSet<const QQuickItem*> followed;
     /// From the window's coordinates to the group's, for this frame.
     QTransform fromWindow;
     /// Whether some item inside could not be painted in this frame and is to be tried again in the next.
