@@ -8,6 +8,11 @@
 
 namespace ui
 {
+namespace
+{
+constexpr int mostCopiedParts = 64;
+}
+
 void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
 {
     const auto* const target = dynamic_cast<const QImage*>(painter.device());
@@ -35,21 +40,41 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
     const auto copy = [&](const QRect& band)
     {
         const bool isBanded = canBlit && band != target->rect();
-        for (const auto& [sprite, placed, reach] : copied)
+        const QRegion within = isBanded ? clip & band : clip;
+        // Under a clip of one rectangle QPainter copies only what lies inside, but under several, such as the edges
+        // around a dialog, it goes over the whole picture: so up to a few dozen, each rectangle is painted alone.
+        const bool isSplit = canBlit && within.rectCount() > 1 && within.rectCount() <= mostCopiedParts;
+        for (const Copy& each : copied)
         {
-            if (isBanded)
+            const auto draw = [&]
             {
-                if (!reach.intersects(band))
+                painter.setWorldTransform(each.placed * world);
+                painter.setOpacity(opacity * each.sprite->opacity);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, each.sprite->isSmooth);
+                painter.drawImage(0, 0, each.sprite->raster.image);
+            };
+            if (isSplit)
+            {
+                for (const QRect& part : within)
+                    if (each.reach.intersects(part))
+                    {
+                        painter.setWorldTransform(asPixels);
+                        painter.setClipRect(part);
+                        draw();
+                    }
+            }
+            else if (isBanded)
+            {
+                if (!each.reach.intersects(band))
                     continue;
                 painter.setWorldTransform(asPixels);
-                painter.setClipRegion(clip & band);
+                painter.setClipRegion(within);
+                draw();
             }
-            painter.setWorldTransform(placed * world);
-            painter.setOpacity(opacity * sprite->opacity);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, sprite->isSmooth);
-            painter.drawImage(0, 0, sprite->raster.image);
+            else
+                draw();
         }
-        if (isBanded)
+        if (isBanded || isSplit)
         {
             painter.setWorldTransform(asPixels);
             painter.setClipRegion(clip);
