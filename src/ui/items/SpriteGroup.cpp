@@ -49,9 +49,11 @@ void SpriteGroup::componentComplete()
 
 void SpriteGroup::FollowNewChildren()
 {
-    if (const auto* const item = qobject_cast<QQuickItem*>(sender()))
-        for (QQuickItem* const child : item->childItems())
-            Follow(*child);
+    const auto* const item = qobject_cast<QQuickItem*>(sender());
+    if (item == nullptr || (item != this && qobject_cast<const SpriteGroup*>(item) != nullptr))
+        return;
+    for (QQuickItem* const child : item->childItems())
+        Follow(*child);
 }
 
 void SpriteGroup::Follow(QQuickItem& item)
