@@ -1,7 +1,6 @@
 #include "ui/items/SpriteItem.h"
 
 #include "engine/core/Log.h"
-#include "ui/items/SpriteGroup.h"
 #include "ui/window/ArtWindow.h"
 
 #include <QPainter>
@@ -175,7 +174,7 @@ Sprite SpriteItem::CentredIn(const QImage& image, const QRectF& box, double pixe
 
 void SpriteItem::Changed()
 {
-    if (SpriteGroup* const group = Group())
+    if (SpriteItem* const group = Group())
     {
         isGatheredStale = true;
         group->Changed();
@@ -184,10 +183,10 @@ void SpriteItem::Changed()
         update();
 }
 
-SpriteGroup* SpriteItem::Group() const
+SpriteItem* SpriteItem::Group() const
 {
     for (QQuickItem* outer = parentItem(); outer != nullptr; outer = outer->parentItem())
-        if (auto* const group = qobject_cast<SpriteGroup*>(outer))
+        if (auto* const group = qobject_cast<SpriteItem*>(outer); group != nullptr && group->IsGroup())
             return group;
     return nullptr;
 }

@@ -7,7 +7,6 @@
 namespace ui
 {
 class ArtWindow;
-class SpriteGroup;
 
 /// An item that is a list of sprites. They become image and transform nodes, which the OpenGL and the software backend
 /// both draw, unless a `SpriteGroup` around it paints them. Call `Changed` when the list has changed; it is asked for
@@ -52,8 +51,10 @@ private:
 
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    /// Whether it paints the sprite items inside it, as `SpriteGroup` does.
+    virtual bool IsGroup() const { return false; }
     /// The nearest group around the item, which paints it; none when it paints itself.
-    SpriteGroup* Group() const;
+    SpriteItem* Group() const;
 
     bool isPostponed = false;
     /// What the group painted of it last, and whether that is out of date.
