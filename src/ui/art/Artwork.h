@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QTransform>
 
 class QSvgRenderer;
 
@@ -18,6 +19,12 @@ struct Raster
 {
     QImage image;
     QRectF bounds;
+
+    /// From the image's pixels to the bounds.
+    QTransform FromPixels() const
+    {
+        return {bounds.width() / image.width(), 0, 0, bounds.height() / image.height(), bounds.x(), bounds.y()};
+    }
 };
 
 QImage TransparentImage(QSize size);

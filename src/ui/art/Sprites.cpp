@@ -91,10 +91,8 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
     };
     for (const Sprite& sprite : sprites)
     {
-        const auto& [image, bounds] = sprite.raster;
-        const QTransform placed =
-            QTransform(bounds.width() / image.width(), 0, 0, bounds.height() / image.height(), bounds.x(), bounds.y()) *
-            sprite.transform;
+        const QImage& image = sprite.raster.image;
+        const QTransform placed = sprite.raster.FromPixels() * sprite.transform;
         // What lies pixel on pixel is copied, which is faster, and keeps the outermost pixels that `Blit` leaves out.
         const QTransform onTarget = placed * toPixels;
         const bool isPixelOnPixel = onTarget.type() <= QTransform::TxTranslate &&

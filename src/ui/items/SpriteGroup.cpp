@@ -14,9 +14,7 @@ namespace
 bool Clip(Sprite& sprite, const QRectF& clip)
 {
     const QImage& image = sprite.raster.image;
-    const QRectF& bounds = sprite.raster.bounds;
-    const QTransform fromPixels =
-        QTransform(bounds.width() / image.width(), 0, 0, bounds.height() / image.height(), bounds.x(), bounds.y());
+    const QTransform fromPixels = sprite.raster.FromPixels();
     const QTransform placed = fromPixels * sprite.transform;
     if (placed.type() > QTransform::TxScale)
         return true;
