@@ -44,41 +44,38 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
         // Under a clip of one rectangle QPainter copies only what lies inside, but under several, such as the edges
         // around a dialog, it goes over the whole picture: so up to a few dozen, each rectangle is painted alone.
         const bool isSplit = canBlit && within.rectCount() > 1 && within.rectCount() <= mostCopiedParts;
-        for (const Copy& each : copied)
+        const auto draw = [&](const Copy& each)
         {
-            const auto draw = [&]
-            {
-                painter.setWorldTransform(each.placed * world);
-                painter.setOpacity(opacity * each.sprite->opacity);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, each.sprite->isSmooth);
-                painter.drawImage(0, 0, each.sprite->raster.image);
-            };
-            if (isSplit)
-            {
-                for (const QRect& part : within)
-                    if (each.reach.intersects(part))
-                    {
-                        painter.setWorldTransform(asPixels);
-                        painter.setClipRect(part);
-                        draw();
-                    }
-            }
-            else if (isBanded)
-            {
-                if (!each.reach.intersects(band))
-                    continue;
-                painter.setWorldTransform(asPixels);
-                painter.setClipRegion(within);
-                draw();
-            }
-            else
-                draw();
+            painter.setWorldTransform(each.placed * world);
+            painter.setOpacity(opacity * each.sprite->opacity);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, each.sprite->isSmooth);
+            painter.drawImage(0, 0, each.sprite->raster.image);
+        };
+        if (!isBanded && !isSplit)
+        {
+            for (const Copy& each : copied)
+                draw(each);
+            return;
         }
-        if (isBanded || isSplit)
+        // The parts do not overlap, so each is painted whole, under its own clip, before the next.
+        const auto drawPart = [&](const QRect& part)
         {
             painter.setWorldTransform(asPixels);
-            painter.setClipRegion(clip);
-        }
+            if (isSplit)
+                painter.setClipRect(part);
+            else
+                painter.setClipRegion(within);
+            for (const Copy& each : copied)
+                if (each.reach.intersects(part))
+                    draw(each);
+        };
+        if (isSplit)
+            for (const QRect& part : within)
+                drawPart(part);
+        else
+            drawPart(band);
+        painter.setWorldTransform(asPixels);
+        painter.setClipRegion(clip);
     };
     const auto paintAll = [&]
     {
