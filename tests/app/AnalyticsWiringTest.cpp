@@ -1,5 +1,7 @@
 #include "support/TestGame.h"
 
+#include "app/GameScene.h"
+
 #include "shell/analytics/AnalyticStats.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,8 @@ TEST(AnalyticsWiring, TheTimeUnderAutoHuntReachesTheFileWhenTheGameIsLeft)
     test::TestGame game([](state::Stats& stats) { stats.level = 5; });
     const auto stored = [&game](Counter counter)
     {
-        const std::string& bytes = game.folder.files.at("analyticslocalpath3.json");
+        game.Scene().shell.analytics.FinishSaving();
+        const std::string bytes = game.folder.Read("analyticslocalpath3.json").value();
         return shell::AnalyticStats::FromJson(game.game.core.cipher.DecryptStringFromBytes_Aes(bytes))[counter];
     };
     game.Run(1);

@@ -117,16 +117,17 @@ TEST(LoginTest, ChoosesTheRecordOrOverwritesNothing)
         SCOPED_TRACE(&given - cases);
         test::MemoryFolder folder;
         if (!given.file.empty())
-            folder.files[saveName] = cipher.EncryptStringToBytes_Aes(given.file);
+            folder.Write(saveName, cipher.EncryptStringToBytes_Aes(given.file));
         Launch game(folder);
         game.ChooseServer();
-        const auto before = folder.files;
+        const auto before = folder.Files();
         game.Answer("login", 200, LoginReply(given.serverCopy));
         if (given.adopted == retry)
         {
             game.loop.Run(61, 3);
             EXPECT_TRUE(game.Offers(game.screen.tryAgainForLoginButton));
-            EXPECT_EQ(folder.files, before);
+            game.saveGame.FinishSaving();
+            EXPECT_EQ(folder.Files(), before);
             EXPECT_EQ(game.http.Count("gamestate"), 0);
             continue;
         }
@@ -162,13 +163,13 @@ TEST(LoginTest, NoFailedRequestIsADeadEnd)
 TEST(LoginTest, RegisteringAnewKeepsTheEarlierSave)
 {
     test::MemoryFolder folder;
-    folder.files[saveName] = "years of play";
+    folder.Write(saveName, "years of play");
     Launch game(folder);
     game.ChooseServer();
     game.Answer("login", 404);
     game.Answer("register", 200, LoginReply("null"));
     EXPECT_EQ(game.logins, 1);
-    EXPECT_EQ(folder.files[saveName + ".replaced-1"], "years of play");
+    EXPECT_EQ(folder.Read(saveName + ".replaced-1"), "years of play");
 }
 
 TEST(LoginTest, TheWatchdogOfAnAnsweredCheckLeavesTheNextAlone)

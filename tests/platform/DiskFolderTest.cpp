@@ -22,6 +22,7 @@ struct SaveOnDisk : testing::Test, test::HubFixture
     {
         saver.SetCanSave(true);
         saver.SaveLocally();
+        saver.FinishSaving();
     }
 
     test::TemporaryFolder temporary;
@@ -55,10 +56,17 @@ TEST_F(SaveOnDisk, IsWholeWheneverTheProcessIsKilled)
         ASSERT_LT(round, 5000) << "the process never got to save";
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        while (child == 0)
+        if (child == 0)
         {
-            stats.itemMergeDamageBonus = stats.coin = ++saved;
-            saver.SaveLocally();
+            // The parent's writer has no thread in here.
+            state::SaveGame childSaver{loop, hub, folder, {"tomewalker-key16", "tomewalker-iv-16"}, server, server};
+            childSaver.SetCanSave(true);
+            while (true)
+            {
+                stats.itemMergeDamageBonus = stats.coin = ++saved;
+                childSaver.SaveLocally();
+                childSaver.FinishSaving();
+            }
         }
         usleep(random.Range(0, 5000 + 100 * round));
         kill(child, SIGKILL);
@@ -81,6 +89,7 @@ TEST_F(SaveOnDisk, SurvivesAFullDisk)
     setrlimit(RLIMIT_FSIZE, &full);
     hub.SetCoin(5);
     saver.SaveLocally();
+    saver.FinishSaving();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
 

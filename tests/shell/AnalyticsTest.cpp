@@ -21,9 +21,10 @@ struct Analytics : testing::Test, test::HubFixture
     void Start() { manager.emplace(loop, hub, api, folder, cipher, server); }
     double Counted(Counter counter) const { return manager->GetAnalyticStats()[counter]; }
 
-    double Stored(Counter counter) const
+    double Stored(Counter counter)
     {
-        return AnalyticStats::FromJson(cipher.DecryptStringFromBytes_Aes(folder.files.at(localFile)))[counter];
+        manager->FinishSaving();
+        return AnalyticStats::FromJson(cipher.DecryptStringFromBytes_Aes(folder.Read(localFile).value()))[counter];
     }
 
     std::string Answer(int status)
@@ -120,8 +121,8 @@ TEST_F(Analytics, EachServerKeepsItsOwnFileAcrossStarts)
     server.ChooseServer(state::MyServerType::server2production);
     Start();
     EXPECT_EQ(Counted(Counter::sessionsCount), 1);
-    EXPECT_TRUE(folder.Exists("analyticsprodpathsv2.json"));
     EXPECT_EQ(Stored(Counter::sessionsCount), 1);
+    EXPECT_TRUE(folder.Exists("analyticsprodpathsv2.json"));
 }
 
 TEST_F(Analytics, ADamagedFileIsReplacedWithAWarning)
@@ -130,7 +131,7 @@ TEST_F(Analytics, ADamagedFileIsReplacedWithAWarning)
                                      cipher.EncryptStringToBytes_Aes(R"({"sessionsCount":7,"petsOpened":"x"})")})
     {
         const engine::LogCapture log;
-        folder.files[localFile] = bytes;
+        folder.Write(localFile, bytes);
         Start();
         EXPECT_EQ(Counted(Counter::sessionsCount), 1);
         EXPECT_EQ(Stored(Counter::sessionsCount), 0);

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <thread>
+
 namespace state
 {
 namespace
@@ -18,11 +21,14 @@ using testing::SizeIs;
 
 constexpr const char* localFile = "savelocalpath3.json";
 
-/// Notes its operations, and fails the one that is named. A failed write leaves half of its bytes.
+/// Notes its operations, and fails the one that is named. A failed write leaves half of its bytes. Given a disk that is
+/// not ready, a write waits for it.
 struct FaultyFolder : test::MemoryFolder
 {
     void Write(const std::string& name, std::string_view bytes) override
     {
+        if (disk.valid() && disk.wait_for(std::chrono::seconds(2)) == std::future_status::timeout)
+            wasStuck = true;
         MemoryFolder::Write(name, bytes.substr(0, bytes.size() / 2));
         Reach("Write");
         MemoryFolder::Write(name, bytes);
@@ -53,6 +59,8 @@ struct FaultyFolder : test::MemoryFolder
 
     std::vector<std::string> operations;
     std::vector<std::string> failing;
+    std::shared_future<void> disk;
+    bool wasStuck = false;
 };
 
 struct Saving : testing::Test, test::HubFixture
@@ -70,7 +78,8 @@ TEST_F(Saving, RunsOnItsTimersOnceSwitchedOn)
     loop.Run(400);
     saver.SaveLocally();
     saver.SaveToCloud();
-    EXPECT_THAT(folder.files, IsEmpty());
+    saver.FinishSaving();
+    EXPECT_THAT(folder.Files(), IsEmpty());
     EXPECT_FALSE(saver.GetSaveLocally());
 
     saver.SetCanSave(true);
@@ -84,6 +93,7 @@ TEST_F(Saving, RunsOnItsTimersOnceSwitchedOn)
     for (const Moment moment : {Moment{19, 0, 0}, {21, 0, 1}, {59, 0, 1}, {61, 1, 1}, {319, 5, 1}, {321, 5, 2}})
     {
         loop.Run(moment.second - std::exchange(now, moment.second));
+        saver.FinishSaving();
         EXPECT_EQ(std::ranges::count(folder.operations, "Write"), moment.localSaves) << now;
         EXPECT_EQ(server.uploads.size(), moment.cloudSaves) << now;
     }
@@ -117,7 +127,8 @@ TEST_F(Saving, KeepsAFileForEachServer)
         server.type = MyServerType{number};
         stats.coin = number;
         saver.SaveLocally();
-        EXPECT_EQ(cipher.DecryptStringFromBytes_Aes(folder.files[names[number]]), ToDocument(stats));
+        saver.FinishSaving();
+        EXPECT_EQ(cipher.DecryptStringFromBytes_Aes(folder.Read(names[number]).value()), ToDocument(stats));
     }
     server.type = MyServerType{5};
     EXPECT_EQ(saver.GetSaveLocally().value().coin, 0);
@@ -127,6 +138,7 @@ TEST_F(Saving, LeavesTheOldRecordOrTheNewWhicheverOperationFails)
 {
     saver.SetCanSave(true);
     saver.SaveLocally();
+    saver.FinishSaving();
     EXPECT_THAT(folder.operations, ElementsAre("Write", "Flush", "Rename", "FlushFolder"));
 
     using Case = std::pair<std::vector<std::string>, double>;
@@ -139,8 +151,32 @@ TEST_F(Saving, LeavesTheOldRecordOrTheNewWhicheverOperationFails)
         saver.SaveLocally();
         EXPECT_EQ(saver.GetSaveLocally().value().coin, coinOnDisk) << failing[0];
         EXPECT_THAT(log.Messages(LogLevel::Error), ElementsAre(testing::HasSubstr(failing[0] + " failed")));
-        EXPECT_THAT(folder.files, SizeIs(failing.size())) << "a draft stays only if it cannot be removed";
+        EXPECT_THAT(folder.Files(), SizeIs(failing.size())) << "a draft stays only if it cannot be removed";
     }
+}
+
+TEST_F(Saving, LeavesTheDiskToAThreadOfItsOwnAndReportsItsFailuresInAFrame)
+{
+    std::promise<void> disk;
+    folder.disk = disk.get_future().share();
+    saver.SetCanSave(true);
+    saver.SaveLocally();
+    stats.coin = 3;
+    saver.SaveLocally();
+    EXPECT_THAT(folder.Files(), IsEmpty());
+    disk.set_value();
+    EXPECT_EQ(saver.GetSaveLocally().value().coin, 3);
+    EXPECT_FALSE(folder.wasStuck) << "the save waited for the disk";
+    EXPECT_THAT(folder.operations, testing::Contains("Write").Times(2));
+
+    folder.failing = {"Rename"};
+    saver.SaveLocally();
+    for (int frame = 0; frame < 300 && log.lines.empty(); ++frame)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        loop.Run(1.0 / 60);
+    }
+    EXPECT_THAT(log.Messages(LogLevel::Error), ElementsAre("The game could not be saved: Rename failed"));
 }
 
 TEST_F(Saving, ReportsAnUnreadableFileAndLeavesItAlone)
@@ -153,9 +189,9 @@ TEST_F(Saving, ReportsAnUnreadableFileAndLeavesItAlone)
           otherIv.EncryptStringToBytes_Aes(ToDocument(stats)),
           cipher.EncryptStringToBytes_Aes(R"({"statsVersion":8})")})
     {
-        folder.files[localFile] = bytes;
+        folder.Write(localFile, bytes);
         EXPECT_THROW(saver.GetSaveLocally(), UnreadableRecord);
-        EXPECT_EQ(folder.files[localFile], bytes);
+        EXPECT_EQ(folder.Read(localFile), bytes);
     }
 }
 
@@ -163,11 +199,11 @@ TEST_F(Saving, SetsUnreadableFilesAsideWithoutOverwritingOne)
 {
     for (const char* bytes : {"first", "second"})
     {
-        folder.files[localFile] = bytes;
+        folder.Write(localFile, bytes);
         const std::string name = saver.SetAsideUnreadableSave();
-        EXPECT_EQ(folder.files.at(name), bytes);
+        EXPECT_EQ(folder.Read(name), bytes);
     }
-    EXPECT_THAT(folder.files,
+    EXPECT_THAT(folder.Files(),
                 ElementsAre(Key("savelocalpath3.json.unreadable-1"), Key("savelocalpath3.json.unreadable-2")));
 }
 

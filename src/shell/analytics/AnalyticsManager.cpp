@@ -4,7 +4,6 @@
 #include "net/API.h"
 #include "state/hub/StatsManager.h"
 #include "state/save/AESManager.h"
-#include "state/save/DataFolder.h"
 
 namespace shell
 {
@@ -31,14 +30,8 @@ void AnalyticsManager::CountTimeWhile(Counter counter, std::function<bool()> isO
 
 void AnalyticsManager::SaveLocally()
 {
-    try
-    {
-        state::ReplaceFile(folder, GetSavePath(), cipher.EncryptStringToBytes_Aes(analyticStats.ToJson()));
-    }
-    catch (const std::exception& failure)
-    {
-        engine::LogError("The analytics could not be saved: {}", failure.what());
-    }
+    writer.Replace(
+        GetSavePath(), [this] { return analyticStats.ToJson(); }, cipher, "The analytics could not be saved");
 }
 
 std::string AnalyticsManager::GetSavePathString(state::MyServerType serverType)
@@ -91,6 +84,7 @@ void AnalyticsManager::ListenToHub()
 
 void AnalyticsManager::Update(float frameTime)
 {
+    writer.LogFailures();
     timer += frameTime;
     if (timer >= sendTimer)
     {

@@ -3,6 +3,7 @@
 #include "engine/core/Owner.h"
 #include "shell/analytics/AnalyticStats.h"
 #include "state/Ports.h"
+#include "state/save/FileWriter.h"
 
 #include <optional>
 
@@ -14,7 +15,6 @@ class API;
 namespace state
 {
 class AESManager;
-class DataFolder;
 class StatsManager;
 }
 
@@ -39,8 +39,10 @@ public:
 
     const AnalyticStats& GetAnalyticStats() const { return analyticStats; }
 
-    /// A failure is logged and leaves the old file as it was.
+    /// Writes on a thread of its own. A failure is logged and leaves the old file as it was.
     void SaveLocally();
+    /// Returns once the saves handed over are on the disk, or have failed and been logged.
+    void FinishSaving() { writer.Finish(); }
 
     std::string GetSavePath() const { return GetSavePathString(server.GetServerType()); }
     static std::string GetSavePathString(state::MyServerType serverType);
@@ -66,6 +68,7 @@ private:
     /// What the upload under way carries.
     std::optional<AnalyticStats> inFlight;
     float timer = sendTimer - firstUploadSeconds;
+    state::FileWriter writer{folder};
     engine::Owner owner;
 };
 }

@@ -17,6 +17,7 @@ SaveGame::SaveGame(engine::Loop& loop, StatsManager& hub, DataFolder& folder, co
 
 void SaveGame::Update(float frameTime)
 {
+    writer.LogFailures();
     if (!canSave)
     {
         return;
@@ -41,14 +42,8 @@ void SaveGame::SaveLocally()
     {
         return;
     }
-    try
-    {
-        ReplaceFile(folder, GetSavePath(), cipher.EncryptStringToBytes_Aes(StampedDocument()));
-    }
-    catch (const std::exception& failure)
-    {
-        engine::LogError("The game could not be saved: {}", failure.what());
-    }
+    writer.Replace(
+        GetSavePath(), [this] { return StampedDocument(); }, cipher, "The game could not be saved");
 }
 
 void SaveGame::SaveToCloud()
@@ -71,8 +66,9 @@ std::string SaveGame::StampedDocument()
     return ToDocument(hub.GetStats());
 }
 
-std::optional<Stats> SaveGame::GetSaveLocally() const
+std::optional<Stats> SaveGame::GetSaveLocally()
 {
+    writer.Finish();
     try
     {
         const std::optional<std::string> bytes = folder.Read(GetSavePath());
@@ -92,11 +88,13 @@ std::optional<Stats> SaveGame::GetSaveLocally() const
 
 std::optional<std::string> SaveGame::SetAsideReplacedSave()
 {
+    writer.Finish();
     return folder.Exists(GetSavePath()) ? std::optional(SetAside("replaced")) : std::nullopt;
 }
 
 std::string SaveGame::SetAside(std::string_view reason)
 {
+    writer.Finish();
     for (int number = 1;; ++number)
     {
         std::string name = fmt::format("{}.{}-{}", GetSavePath(), reason, number);

@@ -6,6 +6,7 @@
 #include "state/record/UnreadableRecord.h"
 #include "state/save/AESManager.h"
 #include "state/save/DataFolder.h"
+#include "state/save/FileWriter.h"
 
 #include <optional>
 #include <string>
@@ -28,13 +29,15 @@ public:
     void SetCanOfflineFarmSave(bool isOn) { canSaveOfflineFarm = isOn; }
     bool CanSaveOfflineFarm() const { return canSaveOfflineFarm; }
 
-    /// A failure is logged and leaves the old file as it was.
+    /// Writes on a thread of its own. A failure is logged and leaves the old file as it was.
     void SaveLocally();
+    /// Returns once the saves handed over are on the disk, or have failed and been logged.
+    void FinishSaving() { writer.Finish(); }
     void SaveToCloud();
 
     /// The record as it was stored, or nothing when there is no file. Throws `UnreadableRecord`, and leaves the file
     /// alone, when it cannot be read or the hub would not adopt what it holds.
-    std::optional<Stats> GetSaveLocally() const;
+    std::optional<Stats> GetSaveLocally();
 
     /// Moves the file to a name that no save overwrites, and returns that name. Throws `FileError`.
     std::string SetAsideUnreadableSave() { return SetAside("unreadable"); }
@@ -63,6 +66,7 @@ private:
     float saveGameLocallyTimer = 0;
     bool canSave = false;
     bool canSaveOfflineFarm = false;
+    FileWriter writer{folder};
     engine::Owner owner;
 };
 }
