@@ -18,15 +18,18 @@ Item {
         id: art
         anchors.fill: parent
     }
-    // Most frames have no badge, and a list of them makes all its rows in one frame.
+    // Most frames have no badge, and a list of them makes all its rows in one frame. Once made, a badge is kept for the
+    // frame's next drawing that has one.
     Loader {
         id: badge
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: -3
-        active: root.badge !== ""
+        active: false
+        visible: root.badge !== ""
         sourceComponent: Badge {}
     }
+    Binding { when: root.badge !== ""; target: badge; property: "active"; value: true; restoreMode: Binding.RestoreNone }
     Binding { target: badge.item; property: "text"; value: root.badge }
     Binding { target: badge.item; property: "room"; value: root.width + 6 }
 }

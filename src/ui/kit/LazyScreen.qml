@@ -23,9 +23,11 @@ Loader {
             asynchronous = gradual && window !== null && window.spreadsWork
             setSource(layout + ".qml", { widget: widget })
         }
+        // Each reading of `children` makes a new list for the script, so it is read once.
+        const siblings = parent.children
         let top = 0
-        for (let i = 0; i < parent.children.length; ++i)
-            top = Math.max(top, parent.children[i].z)
+        for (let i = 0; i < siblings.length; ++i)
+            top = Math.max(top, siblings[i].z)
         z = top + 1
     }
 

@@ -8,6 +8,7 @@ Group {
 
     property real reach: 80
     property real progress: 1
+    readonly property alias running: burst.running
 
     function play() {
         burst.restart()

@@ -24,10 +24,12 @@ Group {
 
     implicitWidth: 104
     implicitHeight: 104
-    z: isDragged || homing.running ? 2 : merging.running || widget.selected ? 1 : 0
+    z: isDragged || homing.running ? 2 : rays.running || widget.selected ? 1 : 0
     onPulsed: {
-        merging.restart()
+        rays.play()
+        flash.play()
         sparkles.play()
+        bounce.restart()
     }
 
     Plate {
@@ -45,13 +47,10 @@ Group {
         icon: root.placeholder.icon
         tint: "#A39AA0"
     }
-    Picture {
+    OnDemand {
         id: rays
         anchors.centerIn: parent
-        visible: merging.running
-        size: 256
-        source: "ui/rays"
-        tint: "#FFB52B"
+        sourceComponent: MergeRays {}
     }
     Item {
         id: holder
@@ -69,20 +68,16 @@ Group {
                 NumberAnimation { duration: 110; easing.type: Easing.OutBack }
             }
         }
-        Plate {
+        OnDemand {
             id: flash
             anchors.fill: parent
-            visible: opacity > 0
-            opacity: 0
-            color: "white"
-            outline: 0
-            radius: 16
+            sourceComponent: MergeFlash {}
         }
     }
-    Sparkles {
+    OnDemand {
         id: sparkles
         anchors.centerIn: parent
-        reach: 120
+        sourceComponent: Sparkles { reach: 120 }
     }
     TouchArea {
         id: touch
@@ -109,13 +104,9 @@ Group {
         duration: 160
         easing.type: Easing.OutCubic
     }
-    ParallelAnimation {
-        id: merging
-
-        NumberAnimation { target: flash; property: "opacity"; from: 0.95; to: 0; duration: 240 }
-        NumberAnimation { target: rays; property: "scale"; from: 0.5; to: 1.3; duration: 500; easing.type: Easing.OutCubic }
-        NumberAnimation { target: rays; property: "rotation"; from: 0; to: 40; duration: 500 }
-        NumberAnimation { target: rays; property: "opacity"; from: 1; to: 0; duration: 500; easing.type: Easing.InQuad }
-        Bounce { item: holder; peak: 1.35 }
+    Bounce {
+        id: bounce
+        item: holder
+        peak: 1.35
     }
 }
