@@ -9,8 +9,12 @@ Group {
     property real reach: 80
     property real progress: 1
     readonly property alias running: burst.running
+    // The stars are made at the first burst and kept: a prize bursts at each change, and making them anew every time
+    // would slow down those frames.
+    property bool isMade: false
 
     function play() {
+        isMade = true
         burst.restart()
     }
 
@@ -18,13 +22,14 @@ Group {
     onPulsed: play()
 
     Repeater {
-        model: burst.running ? 10 : 0
+        model: root.isMade ? 10 : 0
 
         Picture {
             required property int index
             readonly property real angle: index * Math.PI / 5 + 0.3
             readonly property real distance: root.reach * root.progress * (index % 2 ? 1 : 0.7)
 
+            visible: burst.running
             x: Math.cos(angle) * distance - size / 2
             y: Math.sin(angle) * distance - size / 2
             size: 34
