@@ -14,7 +14,7 @@ public:
 };
 
 /// The port to the folder that holds the game's files, which are named without a path. Every operation throws
-/// `FileError` when it fails.
+/// `FileError` when it fails. Several threads may use one folder at once, each for files of its own.
 class DataFolder
 {
 public:
