@@ -9,8 +9,14 @@ Group {
     readonly property Widget tiles: at("marketTiles")
     readonly property int columns: Math.ceil(tiles.count / 3)
     readonly property int shelfPitch: 154
+    // The most tiles a page has had. A page with fewer hides the rest, which the rules keep, so that changing pages
+    // makes no tiles anew.
+    property int tilesMade
+    readonly property int tileCount: tiles.count
 
     anchors.fill: parent
+    onTileCountChanged: tilesMade = Math.max(tilesMade, tileCount)
+    Component.onCompleted: tilesMade = tileCount
 
     Modal {
         title: "Market"
@@ -46,7 +52,7 @@ Group {
                 }
             }
             Repeater {
-                model: root.tiles.count
+                model: root.tilesMade
 
                 Pressable {
                     id: tile
