@@ -31,6 +31,9 @@ Modal {
         anchors.topMargin: tabs.height + 12
         widget: root.at("bestiaryRows")
         rowHeight: 154
+        // Each row stands a figure, which is slow to make, and a page shows many; so rows are kept for other pages and
+        // for rows that scroll in.
+        reuseItems: true
 
         delegate: Group {
             id: entry
