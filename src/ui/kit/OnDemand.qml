@@ -1,19 +1,23 @@
 import QtQuick
 
-// An effect that is made at its first `play()`, for the many items that may never need theirs. The effect has a
-// `play()` and a `running`.
+// An effect that is made at its first `play()`, for the many items that may never need theirs. The effect plays
+// whenever its `plays` changes, and keeps this loader's `running` up to date.
 Loader {
     id: root
 
-    readonly property bool running: item !== null && item.running
+    property int plays
+    property bool running
 
     function play() {
-        if (item)
-            item.play()
-        else
-            active = true
+        active = true
+        ++plays
     }
 
     active: false
-    onLoaded: item.play()
+
+    Binding {
+        target: root.item
+        property: "plays"
+        value: root.plays
+    }
 }

@@ -8,7 +8,6 @@ Group {
 
     property real reach: 80
     property real progress: 1
-    readonly property alias running: burst.running
     // The stars are made at the first burst and kept: a prize bursts at each change, and making them anew every time
     // would slow down those frames.
     property bool isMade: false

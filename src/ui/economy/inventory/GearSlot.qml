@@ -74,10 +74,10 @@ Group {
             sourceComponent: MergeFlash {}
         }
     }
-    OnDemand {
+    Sparkles {
         id: sparkles
         anchors.centerIn: parent
-        sourceComponent: Sparkles { reach: 120 }
+        reach: 120
     }
     TouchArea {
         id: touch

@@ -5,11 +5,10 @@ import Tomewalker
 Plate {
     id: root
 
-    readonly property alias running: fade.running
+    // Made by an OnDemand, which counts the plays and learns when it runs.
+    property int plays
 
-    function play() {
-        fade.restart()
-    }
+    onPlaysChanged: fade.restart()
 
     visible: opacity > 0
     opacity: 0
@@ -18,4 +17,9 @@ Plate {
     radius: 16
 
     NumberAnimation { id: fade; target: root; property: "opacity"; from: 0.95; to: 0; duration: 240 }
+    Binding {
+        target: root.parent
+        property: "running"
+        value: fade.running
+    }
 }

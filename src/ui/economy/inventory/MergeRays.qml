@@ -5,11 +5,10 @@ import Tomewalker
 Picture {
     id: root
 
-    readonly property alias running: spin.running
+    // Made by an OnDemand, which counts the plays and learns when it runs.
+    property int plays
 
-    function play() {
-        spin.restart()
-    }
+    onPlaysChanged: spin.restart()
 
     size: 256
     visible: spin.running
@@ -22,5 +21,10 @@ Picture {
         NumberAnimation { target: root; property: "scale"; from: 0.5; to: 1.3; duration: 500; easing.type: Easing.OutCubic }
         NumberAnimation { target: root; property: "rotation"; from: 0; to: 40; duration: 500 }
         NumberAnimation { target: root; property: "opacity"; from: 1; to: 0; duration: 500; easing.type: Easing.InQuad }
+    }
+    Binding {
+        target: root.parent
+        property: "running"
+        value: spin.running
     }
 }
