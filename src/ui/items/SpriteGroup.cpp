@@ -48,10 +48,16 @@ void SpriteGroup::componentComplete()
 void SpriteGroup::FollowNewChildren()
 {
     const auto* const item = qobject_cast<QQuickItem*>(sender());
-    if (item == nullptr || (item != this && qobject_cast<const SpriteGroup*>(item) != nullptr))
+    if (item == nullptr || !FollowsChildrenOf(*item))
         return;
     for (QQuickItem* const child : item->childItems())
         Follow(*child);
+}
+
+bool SpriteGroup::FollowsChildrenOf(const QQuickItem& item) const
+{
+    // A group inside follows its own items, and tells this one when it has changed.
+    return &item == this || qobject_cast<const SpriteGroup*>(&item) == nullptr;
 }
 
 void SpriteGroup::Follow(QQuickItem& item)
@@ -67,8 +73,7 @@ void SpriteGroup::Follow(QQuickItem& item)
     connect(&item, &QQuickItem::clipChanged, this, &SpriteGroup::Changed);
     connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::FollowNewChildren);
     connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::Changed);
-    // A group inside follows its own items, and tells this one when it has changed.
-    if (&item == this || qobject_cast<SpriteGroup*>(&item) == nullptr)
+    if (FollowsChildrenOf(item))
         for (QQuickItem* const child : item.childItems())
             Follow(*child);
 }

@@ -30,6 +30,8 @@ private:
 
     /// Paints the group again whenever an item inside it moves, turns, fades, shows, hides or gains a child.
     void Follow(QQuickItem& item);
+    /// Whether the items inside `item` are this group's to follow.
+    bool FollowsChildrenOf(const QQuickItem& item) const;
     /// Follows the items that the sender has gained, and those inside them.
     void FollowNewChildren();
     /// Adds what `item` and the items inside it paint, back to front.
