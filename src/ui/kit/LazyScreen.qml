@@ -21,6 +21,8 @@ Loader {
             return
         if (status === Loader.Null) {
             asynchronous = gradual && window !== null && window.spreadsWork
+            if (asynchronous)
+                window.beginScreen()
             setSource(layout + ".qml", { widget: widget })
         }
         // Each reading of `children` makes a new list for the script, so it is read once.

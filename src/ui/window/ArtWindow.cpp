@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include <cstdint>
+
 namespace ui
 {
 namespace
@@ -10,20 +12,36 @@ constexpr int millisecondsForBuilding = 4;
 constexpr int millisecondsForPainting = 3;
 }
 
-ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library.content)
+ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library.content), incubation(*engine())
 {
     connect(this, &QWindow::widthChanged, this, &ArtWindow::scaleChanged);
     connect(this, &QWindow::heightChanged, this, &ArtWindow::scaleChanged);
     connect(this, &QWindow::screenChanged, this, &ArtWindow::scaleChanged);
 
     engine()->setIncubationController(&incubation);
-    connect(this, &ArtWindow::advanced, this, [this] { incubation.incubateFor(millisecondsForBuilding); });
+    connect(this, &ArtWindow::advanced, this, [this] { incubation.Advance(); });
     connect(this, &QQuickWindow::beforeSynchronizing, this, [this] { sinceFrameBegan.start(); });
 }
 
 bool ArtWindow::IsFrameFull() const
 {
     return spreadsWork && sinceFrameBegan.elapsed() >= millisecondsForPainting;
+}
+
+void ArtWindow::Incubation::Advance()
+{
+    switch (step)
+    {
+    case Step::asked: step = Step::collecting; break;
+    case Step::collecting:
+        engine.collectGarbage();
+        step = Step::building;
+        break;
+    case Step::building:
+        if (incubatingObjectCount() > 0)
+            incubateFor(millisecondsForBuilding);
+        break;
+    }
 }
 
 double ArtWindow::LayoutScale() const

@@ -8,6 +8,8 @@
 #include <QQmlIncubationController>
 #include <QQuickView>
 
+#include <cstdint>
+
 namespace ui
 {
 /// A window whose items draw the game's art. They find here what they draw with, and the scale to draw at.
@@ -29,6 +31,9 @@ public:
 
     bool IsSoftware() const { return rendererInterface()->graphicsApi() == QSGRendererInterface::Software; }
 
+    /// A screen is about to be built over the coming frames.
+    Q_INVOKABLE void beginScreen() { incubation.AskForScreen(); }
+
     /// Whether this frame has painted enough new pictures, so that the rest had better wait for the next.
     bool IsFrameFull() const;
 
@@ -44,7 +49,29 @@ Q_SIGNALS:
     void advanced();
 
 private:
-    QQmlIncubationController incubation;
+    /// Builds what QML makes gradually a few milliseconds a frame. A screen is begun two frames after it was asked for:
+    /// the first is left to the work that asked for it, and in the second the script engine collects its garbage.
+    /// Otherwise a collection falls wherever the building happens to fill the heap, on top of the work of that frame.
+    class Incubation : public QQmlIncubationController
+    {
+    public:
+        explicit Incubation(QQmlEngine& engine) : engine(engine) {}
+        void AskForScreen() { step = Step::asked; }
+        void Advance();
+
+    private:
+        enum class Step : std::uint8_t
+        {
+            asked,
+            collecting,
+            building,
+        };
+
+        QQmlEngine& engine;
+        Step step = Step::building;
+    };
+
+    Incubation incubation;
     QElapsedTimer sinceFrameBegan;
 };
 }
