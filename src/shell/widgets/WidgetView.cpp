@@ -42,6 +42,13 @@ WidgetView::WidgetView(Widget& widget) : widget(widget), announced(widget.GetSta
     widget.onPulsed.Subscribe([this] { Q_EMIT pulsed(); });
 }
 
+RowsModel* WidgetView::Rows()
+{
+    if (rows == nullptr)
+        rows = new RowsModel(Count(), this);
+    return rows;
+}
+
 void WidgetView::AnnounceChanges()
 {
     const Widget::State next = widget.GetState();
@@ -58,6 +65,8 @@ void WidgetView::AnnounceChanges()
                              announce(announced.rowCount, next.rowCount, &WidgetView::countChanged)};
     // Told only after all has been noted, since a binding that hears of one change may read the others.
     announced = next;
+    if (rows != nullptr)
+        rows->Resize(next.rowCount);
     for (const auto signal : signals)
         if (signal != nullptr)
             Q_EMIT(this->*signal)();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/widgets/RowsModel.h"
 #include "shell/widgets/Widget.h"
 
 #include <QObject>
@@ -23,6 +24,8 @@ class WidgetView : public QObject
     Q_PROPERTY(int color READ Color NOTIFY colorChanged)
     Q_PROPERTY(double value READ Value NOTIFY valueChanged)
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
+    /// The same rows as a model, for views that had better keep the rows that stay.
+    Q_PROPERTY(shell::RowsModel* rows READ Rows CONSTANT)
 
 public:
     /// The widget's one view, which lives as long as the widget.
@@ -67,10 +70,13 @@ private:
     int Color() const { return static_cast<int>(widget.GetState().color); }
     double Value() const { return widget.GetState().value; }
     int Count() const { return widget.GetState().rowCount; }
+    RowsModel* Rows();
 
     void AnnounceChanges();
 
     /// What QML was last told.
     Widget::State announced;
+    /// Made when a view first asks for it.
+    RowsModel* rows = nullptr;
 };
 }

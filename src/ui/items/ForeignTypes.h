@@ -16,6 +16,14 @@ struct WidgetType
     QML_UNCREATABLE("Widgets are made by the rules.")
 };
 
+struct RowsType
+{
+    Q_GADGET
+    QML_FOREIGN(shell::RowsModel)
+    QML_NAMED_ELEMENT(Rows)
+    QML_UNCREATABLE("A list's rows are made by its widget.")
+};
+
 struct ArtWindowType
 {
     Q_GADGET

@@ -32,7 +32,8 @@ Modal {
         widget: root.at("bestiaryRows")
         rowHeight: 154
         // Each row stands a figure, which is slow to make, and a page shows many; so rows are kept for other pages and
-        // for rows that scroll in.
+        // for rows that scroll in, and a page of another length makes or unmakes only the rows that differ.
+        model: widget.rows
         reuseItems: true
 
         delegate: Group {
