@@ -23,7 +23,7 @@ std::optional<bool> ReadAnswer(const state::DataFolder& folder)
 }
 
 ConsentForm::ConsentForm(shell::Widget& root, state::DataFolder& folder)
-    : folder(folder), answer(ReadAnswer(folder)), background(root, "consent", shell::Initially::Hidden)
+    : answer(ReadAnswer(folder)), writer(folder), background(root, "consent", shell::Initially::Hidden)
 {
 }
 
@@ -41,7 +41,10 @@ void ConsentForm::Ask(std::function<void()> onAnswered)
 void ConsentForm::Answer(bool isAccepted)
 {
     answer = isAccepted;
-    engine::RunGuarded([&] { state::ReplaceFile(folder, fileName, isAccepted ? accepted : declined); });
+    writer.LogFailures();
+    writer.Replace(
+        fileName, [isAccepted] { return std::string(isAccepted ? accepted : declined); },
+        "The answer about ads could not be stored");
     background.Hide();
     for (const auto& onAnswered : std::exchange(waiting, {}))
         onAnswered();

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "shell/widgets/Widgets.h"
-
-namespace state
-{
-class DataFolder;
-}
+#include "state/save/FileWriter.h"
 
 namespace platform
 {
@@ -24,8 +20,9 @@ public:
 private:
     void Answer(bool isAccepted);
 
-    state::DataFolder& folder;
     std::optional<bool> answer;
+    /// The disk can keep a frame waiting for milliseconds.
+    state::FileWriter writer;
     std::vector<std::function<void()>> waiting;
 
     shell::Panel background;

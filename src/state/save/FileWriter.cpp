@@ -4,8 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <optional>
-
 namespace state
 {
 FileWriter::FileWriter(DataFolder& folder) : folder(folder), writer([this](const std::stop_token& stop) { Work(stop); })
@@ -20,7 +18,16 @@ FileWriter::~FileWriter()
 void FileWriter::Replace(std::string name, const std::function<std::string()>& document, const AESManager& cipher,
                          std::string failure)
 {
-    Job job{.name = std::move(name), .cipher = cipher, .failure = std::move(failure)};
+    Hand({.name = std::move(name), .cipher = cipher, .failure = std::move(failure)}, document);
+}
+
+void FileWriter::Replace(std::string name, const std::function<std::string()>& document, std::string failure)
+{
+    Hand({.name = std::move(name), .failure = std::move(failure)}, document);
+}
+
+void FileWriter::Hand(Job job, const std::function<std::string()>& document)
+{
     try
     {
         job.document = document();
@@ -71,7 +78,8 @@ void FileWriter::Work(const std::stop_token& stop)
         std::optional<std::string> failure;
         try
         {
-            ReplaceFile(folder, job.name, job.cipher.EncryptStringToBytes_Aes(job.document));
+            ReplaceFile(folder, job.name,
+                        job.cipher ? job.cipher->EncryptStringToBytes_Aes(job.document) : job.document);
         }
         catch (const std::exception& error)
         {

@@ -7,15 +7,16 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace state
 {
-/// Replaces encrypted files on a thread of its own, so that neither the cipher nor waiting for the disk holds up a
-/// frame. Each file is replaced as `ReplaceFile` replaces it, in the order handed over. A failure is logged by the
-/// thread that next calls `Finish` or `LogFailures`.
+/// Replaces files, encrypted or in the clear, on a thread of its own, so that neither the cipher nor waiting for the
+/// disk holds up a frame. Each file is replaced as `ReplaceFile` replaces it, in the order handed over. A failure is
+/// logged by the thread that next calls `Finish` or `LogFailures`.
 class FileWriter
 {
 public:
@@ -29,6 +30,8 @@ public:
     /// logged if any of that throws.
     void Replace(std::string name, const std::function<std::string()>& document, const AESManager& cipher,
                  std::string failure);
+    /// The same for a file in the clear.
+    void Replace(std::string name, const std::function<std::string()>& document, std::string failure);
     /// Returns once every write handed over is done or has failed, and logs the failures.
     void Finish();
     /// Logs the failures of the writes done so far.
@@ -39,9 +42,11 @@ private:
     {
         std::string name;
         std::string document;
-        AESManager cipher;
+        std::optional<AESManager> cipher;
         std::string failure;
     };
+
+    void Hand(Job job, const std::function<std::string()>& document);
 
     void Work(const std::stop_token& stop);
 
