@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <regex>
 
 namespace server
@@ -24,8 +29,18 @@ Clock ClockFromFile(std::filesystem::path file)
 {
     return [file = std::move(file)]
     {
+        // The driver writes it over in place, under an exclusive lock.
         std::string text;
-        std::ifstream(file) >> text;
+        if (const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0)
+        {
+            ::flock(descriptor, LOCK_SH);
+            std::array<char, 64> bytes{};
+            const ssize_t length = ::read(descriptor, bytes.data(), bytes.size());
+            ::flock(descriptor, LOCK_UN);
+            ::close(descriptor);
+            text.assign(bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+            text.erase(text.find_last_not_of(" \n") + 1);
+        }
         if (const auto time = ParseTime(text))
             return *time;
         throw std::runtime_error(file.string() + " holds no time");

@@ -1,5 +1,10 @@
 #include "drive/Network.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace tools
@@ -96,10 +101,25 @@ void Network::PublishTime() const
 {
     if (!server)
         return;
-    // The server may be reading it for an earlier request, so it is replaced in one step.
     const engine::TimeSpan fraction{now.TimeOfDay().ticks % engine::TimeSpan::ticksPerSecond};
-    std::ofstream(clockFile + ".tmp") << (now - fraction).ToString();
-    std::error_code ignored;
-    std::filesystem::rename(clockFile + ".tmp", clockFile, ignored);
+    std::string time = (now - fraction).ToString();
+    // Writing the file can take the disk milliseconds, and the time often has not moved since the last request.
+    if (time == published)
+        return;
+    // The server reads it under a shared lock. It is written over in place, since replacing it or cutting it short
+    // frees its blocks, for which the disk can take milliseconds more; the times are all of one length.
+    const int file = ::open(clockFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0)
+        return;
+    ::flock(file, LOCK_EX);
+    struct stat status
+    {
+    };
+    if (::pwrite(file, time.data(), time.size(), 0) == std::ssize(time) && ::fstat(file, &status) == 0 &&
+        status.st_size != std::ssize(time))
+        ::ftruncate(file, std::ssize(time));
+    ::flock(file, LOCK_UN);
+    ::close(file);
+    published = std::move(time);
 }
 }

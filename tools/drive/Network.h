@@ -42,6 +42,8 @@ private:
 
     std::string givenUrl;
     std::string clockFile;
+    /// What the clock file was last given.
+    mutable std::string published;
     std::string certificate;
     bool isSecure = false;
     std::optional<LocalServer> server;
