@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
 #include <ctime>
 
 namespace tools
@@ -157,9 +158,16 @@ Reading Hitch()
     BenchGame game;
     GameRun& run = game.Run();
     QElapsedTimer timer;
+    // The driver has a frame wait until the server has answered, which the game never does.
+    std::chrono::nanoseconds awaited{};
+    const auto restart = [&]
+    {
+        timer.start();
+        awaited = run.TimeAwaitingReplies();
+    };
     double slowest = 0;
     run.Screen().Window().spreadsWork = true;
-    run.Screen().onLooked.Subscribe([&timer] { timer.start(); });
+    run.Screen().onLooked.Subscribe(restart);
     // A frame is painted once, at its end: the window's own requests for a frame in between would paint it twice.
     run.Screen().SetPainting(false);
     run.afterFrame = [&]
@@ -168,18 +176,19 @@ Reading Hitch()
         run.Screen().SetPainting(true);
         run.Screen().Draw();
         run.Screen().SetPainting(false);
-        const double frame = Milliseconds(timer);
+        const double frame = Milliseconds(timer) -
+                             std::chrono::duration<double, std::milli>(run.TimeAwaitingReplies() - awaited).count();
         const auto isShown = [&run](const char* name) { return run.game.core.root.Find(name)->IsVisible(); };
         if (!isShown("loading") && !isShown("mapLoading"))
             slowest = std::max(slowest, frame);
         // The rest of a real frame, in which Qt's other threads get on with their work.
         QThread::usleep(static_cast<unsigned long>(std::max(oneFrame * 1000 - frame, 0.0) * 1000));
         run.http.WaitForReplies();
-        timer.start();
+        restart();
     };
-    timer.start();
+    restart();
     game.Execute("include steps/every-screen.drive");
-    timer.start();
+    restart();
     run.game.core.saveGame.SaveLocally();
     run.Pass(oneFrame);
     run.afterFrame = {};

@@ -35,7 +35,9 @@ void GameRun::Pass(double seconds)
     while (seconds > 1e-6)
     {
         const double frameTime = std::min(seconds, 1.0 / device.frameRate);
+        const auto awaiting = std::chrono::steady_clock::now();
         http.AwaitFrame();
+        awaitingReplies += std::chrono::steady_clock::now() - awaiting;
         engine::CatchUp(game.core.loop, static_cast<float>(frameTime));
         http.now = http.now + engine::TimeSpan::FromSeconds(frameTime);
         seconds -= frameTime;

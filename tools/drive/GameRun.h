@@ -9,6 +9,8 @@
 #include "platform/files/DiskFolder.h"
 #include "shell/sound/SilentAudio.h"
 
+#include <chrono>
+
 namespace tools
 {
 /// One run of the game from its start to its quitting, in a stepped window.
@@ -37,6 +39,10 @@ public:
 
     SteppedWindow& Screen() { return *screen; }
 
+    /// How long the frames have waited for the server's replies, which a real frame never does: in the game they
+    /// arrive while it goes on.
+    std::chrono::nanoseconds TimeAwaitingReplies() const { return awaitingReplies; }
+
     /// If set, it is called after every frame, and animations are stepped in every frame too.
     std::function<void()> afterFrame;
 
@@ -54,5 +60,6 @@ private:
     SteppedAnimations& animations;
     std::optional<KitSheet> kitSheet;
     std::optional<SteppedWindow> screen;
+    std::chrono::nanoseconds awaitingReplies{};
 };
 }
