@@ -12,6 +12,9 @@ Group {
     // For a shell::UnderlinedTabs.
     property bool underlines: false
 
+    // Before the rules hear of the tap.
+    signal tapped(int index)
+
     implicitWidth: 600
     implicitHeight: 84
 
@@ -28,6 +31,7 @@ Group {
             height: root.height
             widget: root.widget.row(index)
             size: root.size
+            onTapped: root.tapped(index)
 
             Plate {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 17 }

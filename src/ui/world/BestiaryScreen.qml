@@ -21,6 +21,12 @@ Modal {
         width: parent.width
         widget: root.at("bestiaryTabs")
         size: 22
+        // Back at the top before the rules change the rows, the list keeps its rows and only shows them anew: had it still
+        // been scrolled down as the page grew shorter, it would have made every row that it passed on its way up.
+        onTapped: index => {
+            if (index !== chosen)
+                list.positionViewAtBeginning()
+        }
         onChosenChanged: list.positionViewAtBeginning()
     }
 
