@@ -106,15 +106,14 @@ void Network::PublishTime() const
     // Writing the file can take the disk milliseconds, and the time often has not moved since the last request.
     if (time == published)
         return;
-    // The server reads it under a shared lock. It is written over in place, since replacing it or cutting it short
-    // frees its blocks, for which the disk can take milliseconds more; the times are all of one length.
+    // The server reads it under a shared lock. It is written over in place: replacing it would free the old file's
+    // blocks, for which the disk can take milliseconds more. The times are all of one length, so it is cut only if it
+    // held something else.
     const int file = ::open(clockFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0)
         return;
     ::flock(file, LOCK_EX);
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::pwrite(file, time.data(), time.size(), 0) == std::ssize(time) && ::fstat(file, &status) == 0 &&
         status.st_size != std::ssize(time))
         ::ftruncate(file, std::ssize(time));

@@ -2,8 +2,6 @@
 
 #include <QQmlEngine>
 
-#include <cstdint>
-
 namespace ui
 {
 namespace
