@@ -21,8 +21,8 @@ Modal {
         width: parent.width
         widget: root.at("bestiaryTabs")
         size: 22
-        // Back at the top before the rules change the rows, the list keeps its rows and only shows them anew: had it still
-        // been scrolled down as the page grew shorter, it would have made every row that it passed on its way up.
+        // The list goes back to its top before the rules change the rows, so that it keeps its rows and only shows them
+        // anew: scrolled down as the page grew shorter, it would have made every row that it passed on its way up.
         onTapped: index => {
             if (index !== chosen)
                 list.positionViewAtBeginning()
