@@ -1,9 +1,11 @@
 #include "ui/art/Blit.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -443,22 +445,42 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
         crew.Share(strips, [&](int index) { paint(clip & strip(index)); });
         return;
     }
-    // A helper whose strip is not ready sleeps until a band is done: the backdrop takes a millisecond or more.
-    std::atomic<int> done = 0;
-    crew.Begin(strips,
-               [&](int index)
+    // The bands with the most to blend are painted first, so that the crew is not left with them after the last band.
+    constexpr int stripsPerBand = bandHeight / stripHeight;
+    const int bands = (target.height() + bandHeight - 1) / bandHeight;
+    const auto band = [&](int index)
+    { return QRect(0, index * bandHeight, target.width(), bandHeight) & target.rect(); };
+    std::vector<double> toBlend(static_cast<std::size_t>(bands));
+    for (int index = 0; index < bands; ++index)
+        for (const Placement& placed : placements)
+        {
+            const QRectF painted = placed.covered & reach & QRectF(band(index));
+            toBlend[static_cast<std::size_t>(index)] += painted.width() * painted.height();
+        }
+    std::vector<int> order(static_cast<std::size_t>(bands));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b)
+                     { return toBlend[static_cast<std::size_t>(a)] > toBlend[static_cast<std::size_t>(b)]; });
+    // A helper whose strip is not ready sleeps until its band is done: the backdrop takes a millisecond or more.
+    std::vector<std::atomic<bool>> isDone(static_cast<std::size_t>(bands));
+    crew.Begin(bands * stripsPerBand,
+               [&](int job)
                {
-                   const int needed = std::min(strip(index).bottom() + 1, target.height());
-                   for (int ready = done.load(std::memory_order_acquire); ready < needed;
-                        ready = done.load(std::memory_order_acquire))
-                       done.wait(ready, std::memory_order_acquire);
+                   const int inBand = order[static_cast<std::size_t>(job / stripsPerBand)];
+                   const int index = inBand * stripsPerBand + job % stripsPerBand;
+                   if (index >= strips)
+                       return;
+                   std::atomic<bool>& ready = isDone[static_cast<std::size_t>(inBand)];
+                   ready.wait(false, std::memory_order_acquire);
                    paint(clip & strip(index));
                });
-    for (int top = 0; top < target.height(); top += bandHeight)
+    for (const int index : order)
     {
-        beneath(QRect(0, top, target.width(), bandHeight) & target.rect());
-        done.store(top + bandHeight, std::memory_order_release);
-        done.notify_all();
+        beneath(band(index));
+        std::atomic<bool>& ready = isDone[static_cast<std::size_t>(index)];
+        ready.store(true, std::memory_order_release);
+        ready.notify_all();
     }
     crew.Finish();
 }

@@ -34,6 +34,8 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
         QTransform placed;
         /// Where it lies on the target.
         QRectF reach;
+        /// Then sampling does not matter.
+        bool isPixelOnPixel;
     };
     std::vector<Copy> copied;
     std::vector<Blitted> blitted;
@@ -47,8 +49,12 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
         const auto draw = [&](const Copy& each)
         {
             painter.setWorldTransform(each.placed * world);
-            painter.setOpacity(opacity * each.sprite->opacity);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, each.sprite->isSmooth);
+            // Each change of state costs QPainter about as much as a small copy, even when it changes nothing.
+            if (const double wanted = opacity * each.sprite->opacity; painter.opacity() != wanted)
+                painter.setOpacity(wanted);
+            if (!each.isPixelOnPixel &&
+                painter.testRenderHint(QPainter::SmoothPixmapTransform) != each.sprite->isSmooth)
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, each.sprite->isSmooth);
             painter.drawImage(0, 0, each.sprite->raster.image);
         };
         if (!isBanded && !isSplit)
@@ -102,7 +108,7 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
         }
         if (!blitted.empty())
             paintAll();
-        copied.push_back({&sprite, placed, onTarget.mapRect(QRectF(image.rect()))});
+        copied.push_back({&sprite, placed, onTarget.mapRect(QRectF(image.rect())), isPixelOnPixel});
     }
     paintAll();
     painter.restore();
