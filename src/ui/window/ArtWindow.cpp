@@ -6,8 +6,8 @@ namespace ui
 {
 namespace
 {
-constexpr int millisecondsForBuilding = 4;
-constexpr int millisecondsForPainting = 3;
+constexpr int millisecondsForBuilding = 3;
+constexpr int millisecondsForPainting = 2;
 }
 
 ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library.content), incubation(*engine())
