@@ -33,15 +33,34 @@ Loader {
         z = top + 1
     }
 
+    // Set for the last half second before the screen is unloaded, three seconds after it was closed, so that a large
+    // screen can let go of its parts a few at a time first.
+    readonly property bool leaving: departure.isDue && !shown && status === Loader.Ready
+
     anchors.fill: parent
     visible: shown && status === Loader.Ready
-    onShownChanged: open()
+    onShownChanged: {
+        departure.isDue = false
+        open()
+    }
     onSuspendedChanged: suspended ? setSource("") : open()
     Component.onCompleted: open()
 
     Timer {
-        interval: 3000
+        id: departure
+
+        property bool isDue
+
+        interval: 2500
         running: !root.shown && root.status === Loader.Ready
-        onTriggered: root.setSource("")
+        onTriggered: isDue = true
+    }
+    Timer {
+        interval: 500
+        running: root.leaving
+        onTriggered: {
+            departure.isDue = false
+            root.setSource("")
+        }
     }
 }

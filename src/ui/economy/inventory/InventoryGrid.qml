@@ -10,8 +10,8 @@ Group {
     readonly property int pitch: 115
     readonly property int gap: 11
     property int targetSlot: -1
-    // Set a while before the screen is unloaded. Unmaking every slot at once took a whole frame, so from then on the
-    // slots go a few a frame, and if the screen comes back first, they come back the same way.
+    // Set shortly before the screen is unloaded (`LazyScreen.leaving`). Unmaking every slot at once took a whole frame,
+    // so from then on the slots go a few a frame, and if the screen comes back first, they come back the same way.
     property bool leaving
     property bool isGradual: false
     readonly property int wanted: leaving ? 0 : widget.count

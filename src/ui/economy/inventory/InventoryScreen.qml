@@ -57,7 +57,7 @@ Group {
             height: stand.height - y
 
             InventoryGrid {
-                leaving: departure.isDue
+                leaving: (root.parent as LazyScreen)?.leaving ?? false
                 x: 9
                 y: 15
                 widget: root.at("inventorySlots")
@@ -68,18 +68,6 @@ Group {
                 widget: root.at("stoneSlots")
             }
         }
-    }
-    // Shortly before the screen is unloaded, three seconds after it was closed.
-    Timer {
-        id: departure
-
-        readonly property bool isShown: root.widget.shown
-        property bool isDue
-
-        interval: 2500
-        running: !isShown
-        onIsShownChanged: isDue = false
-        onTriggered: isDue = true
     }
     Item {
         anchors.fill: parent
