@@ -13,6 +13,7 @@ Group {
     // Set shortly before the screen is unloaded (`LazyScreen.leaving`). Unmaking every slot at once took a whole frame,
     // so from then on the slots go a few a frame, and if the screen comes back first, they come back the same way.
     property bool leaving
+    // Until the first leaving, the slots are made with the screen, all in one go.
     property bool isGradual: false
     readonly property int wanted: leaving ? 0 : widget.count
     readonly property int slotsAFrame: 3
