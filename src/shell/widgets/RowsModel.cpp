@@ -1,11 +1,14 @@
 #include "shell/widgets/RowsModel.h"
 
+#include <algorithm>
+
 namespace shell
 {
 RowsModel::RowsModel(int count, QObject* parent) : QAbstractListModel(parent), count(count) {}
 
 void RowsModel::Resize(int next)
 {
+    next = std::max(next, 0);
     if (next > count)
     {
         beginInsertRows({}, count, next - 1);
@@ -18,6 +21,9 @@ void RowsModel::Resize(int next)
         count = next;
         endRemoveRows();
     }
+    else
+        return;
+    Q_EMIT countChanged();
 }
 
 int RowsModel::rowCount(const QModelIndex& parent) const

@@ -21,7 +21,6 @@ struct RowsType
     Q_GADGET
     QML_FOREIGN(shell::RowsModel)
     QML_NAMED_ELEMENT(Rows)
-    QML_UNCREATABLE("A list's rows are made by its widget.")
 };
 
 struct ArtWindowType

@@ -13,10 +13,10 @@ Group {
     // Set shortly before the screen is unloaded (`LazyScreen.leaving`). Unmaking every slot at once took a whole frame,
     // so from then on the slots go a few a frame, and if the screen comes back first, they come back the same way.
     property bool leaving
-    // Until the first leaving, the slots are made with the screen, all in one go.
-    property bool isGradual: false
     readonly property int wanted: leaving ? 0 : widget.count
     readonly property int slotsAFrame: 3
+    // Until the first leaving, the slots are made with the screen, all in one go.
+    property int made: widget.count
 
     function slotAt(position: point): int {
         if (position.x < 0 || position.x >= width || position.y < 0 || position.y >= height)
@@ -24,39 +24,19 @@ Group {
         return Math.floor(position.y / pitch) * columns + Math.floor(position.x / pitch)
     }
 
-    function fill() {
-        while (made.count < wanted)
-            made.append({})
-    }
-
     width: columns * pitch
     height: widget.count / columns * pitch
-    onLeavingChanged: isGradual = true
-    onWantedChanged: {
-        if (!isGradual)
-            fill()
-    }
-    Component.onCompleted: fill()
 
-    ListModel {
-        id: made
-    }
     Timer {
         interval: 16
         repeat: true
-        running: root.isGradual && made.count !== root.wanted
-        onTriggered: {
-            if (made.count > root.wanted) {
-                const going = Math.min(root.slotsAFrame, made.count - root.wanted)
-                made.remove(made.count - going, going)
-            } else {
-                for (let i = 0; i < root.slotsAFrame && made.count < root.wanted; ++i)
-                    made.append({})
-            }
-        }
+        running: root.made !== root.wanted
+        onTriggered: root.made += Math.max(-root.slotsAFrame, Math.min(root.slotsAFrame, root.wanted - root.made))
     }
     Repeater {
-        model: made
+        model: Rows {
+            count: root.made
+        }
 
         GearSlot {
             required property int index
