@@ -33,23 +33,28 @@ Modal {
             height: list.rowHeight
             widget: list.row(index)
 
-            Strip { anchors.fill: parent }
-            Picture { x: 14; y: 8; widget: row.at("rankIcon"); size: 56 }
-            Label { x: 78; height: 72; widget: row.at("rankText"); size: 28 }
-            Purse { x: 240; y: 8; width: 180; widget: row.at("gemReward"); icon: "icons/gem" }
-            Label {
-                anchors { right: parts.left; rightMargin: 14 }
-                height: 72
-                widget: row.at("skinReward")
-                size: 24
-                baseColor: Theme.gold
-            }
-            SkinParts {
-                id: parts
-                anchors { right: parent.right; rightMargin: 14 }
-                y: 9
-                widget: row.at("skinParts")
-                size: 54
+            // A row is painted as one node, which a change of tab paints anew at once.
+            SpriteGroup {
+                anchors.fill: parent
+
+                Strip { anchors.fill: parent }
+                Picture { x: 14; y: 8; widget: row.at("rankIcon"); size: 56 }
+                Label { x: 78; height: 72; widget: row.at("rankText"); size: 28 }
+                Purse { x: 240; y: 8; width: 180; widget: row.at("gemReward"); icon: "icons/gem" }
+                Label {
+                    anchors { right: parts.left; rightMargin: 14 }
+                    height: 72
+                    widget: row.at("skinReward")
+                    size: 24
+                    baseColor: Theme.gold
+                }
+                SkinParts {
+                    id: parts
+                    anchors { right: parent.right; rightMargin: 14 }
+                    y: 9
+                    widget: row.at("skinParts")
+                    size: 54
+                }
             }
         }
     }

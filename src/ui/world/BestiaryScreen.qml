@@ -51,50 +51,58 @@ Modal {
             height: list.rowHeight
             widget: list.row(index)
 
-            Strip { anchors.fill: parent }
-            Plate {
-                x: 10
-                y: 9
-                width: 156
-                height: parent.height - 22
-                radius: 12
-                outline: 3
-                color: "#9FD4EE"
-                glowColor: "#EAF8FF"
-                lip: 22
-                lipColor: "#8CCB5E"
+            // All but the figure is painted as one node: the figure moves in every frame, and would have the whole row
+            // painted anew with it.
+            SpriteGroup {
+                anchors.fill: parent
 
-                FigureView {
-                    anchors.fill: parent
-                    anchors.margins: 10
-                    widget: entry.at("portrait")
-                    clipName: "Side_Idle"
+                Strip { anchors.fill: parent }
+                Plate {
+                    id: plate
+                    x: 10
+                    y: 9
+                    width: 156
+                    height: parent.height - 22
+                    radius: 12
+                    outline: 3
+                    color: "#9FD4EE"
+                    glowColor: "#EAF8FF"
+                    lip: 22
+                    lipColor: "#8CCB5E"
+                }
+                Label {
+                    x: 182
+                    y: 10
+                    widget: entry.at("nameText")
+                    size: 30
+                    baseColor: Theme.gold
+                }
+                Row {
+                    x: 182
+                    y: 56
+
+                    Value { widget: entry.at("hpText"); icon: "icons/health" }
+                    Value { widget: entry.at("damageText"); icon: "icons/damage"; width: 238 }
+                    Value { widget: entry.at("armorText"); icon: "icons/armor" }
+                    Value { widget: entry.at("absorbChanceText"); icon: "icons/absorb"; width: 264 }
+                }
+                Row {
+                    x: 182
+                    y: 96
+
+                    Value { widget: entry.at("coinText"); icon: "icons/coin" }
+                    Value { widget: entry.at("expText"); icon: "icons/exp"; width: 238 }
+                    Value { widget: entry.at("gemText"); icon: "icons/gem" }
+                    Value { widget: entry.at("rankPointsText"); icon: "icons/rank-points"; width: 264 }
                 }
             }
-            Label {
-                x: 182
-                y: 10
-                widget: entry.at("nameText")
-                size: 30
-                baseColor: Theme.gold
-            }
-            Row {
-                x: 182
-                y: 56
-
-                Value { widget: entry.at("hpText"); icon: "icons/health" }
-                Value { widget: entry.at("damageText"); icon: "icons/damage"; width: 238 }
-                Value { widget: entry.at("armorText"); icon: "icons/armor" }
-                Value { widget: entry.at("absorbChanceText"); icon: "icons/absorb"; width: 264 }
-            }
-            Row {
-                x: 182
-                y: 96
-
-                Value { widget: entry.at("coinText"); icon: "icons/coin" }
-                Value { widget: entry.at("expText"); icon: "icons/exp"; width: 238 }
-                Value { widget: entry.at("gemText"); icon: "icons/gem" }
-                Value { widget: entry.at("rankPointsText"); icon: "icons/rank-points"; width: 264 }
+            FigureView {
+                x: plate.x + 10
+                y: plate.y + 10
+                width: plate.width - 20
+                height: plate.height - 20
+                widget: entry.at("portrait")
+                clipName: "Side_Idle"
             }
         }
     }

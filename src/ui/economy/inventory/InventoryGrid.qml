@@ -33,27 +33,33 @@ Group {
         running: root.made !== root.wanted
         onTriggered: root.made += Math.max(-root.slotsAFrame, Math.min(root.slotsAFrame, root.wanted - root.made))
     }
-    Repeater {
-        model: Rows {
-            count: root.made
-        }
+    // The slots are painted as one node: a change of tab changes every slot at once, and as nodes of their own, the
+    // renderer spent more on keeping track of them than on painting them.
+    SpriteGroup {
+        anchors.fill: parent
 
-        GearSlot {
-            required property int index
+        Repeater {
+            model: Rows {
+                count: root.made
+            }
 
-            x: index % root.columns * root.pitch + Math.floor(root.gap / 2)
-            y: Math.floor(index / root.columns) * root.pitch + Math.floor(root.gap / 2)
-            width: root.pitch - root.gap
-            height: width
-            widget: root.widget.row(index)
-            draggable: true
-            isTarget: root.targetSlot === index && !isDragged
-            onIsDraggedChanged: root.targetSlot = -1
-            onDraggedTo: position => root.targetSlot = root.slotAt(position)
-            onReleased: position => {
-                const slot = root.slotAt(position)
-                if (slot >= 0)
-                    root.widget.row(slot).drop(widget)
+            GearSlot {
+                required property int index
+
+                x: index % root.columns * root.pitch + Math.floor(root.gap / 2)
+                y: Math.floor(index / root.columns) * root.pitch + Math.floor(root.gap / 2)
+                width: root.pitch - root.gap
+                height: width
+                widget: root.widget.row(index)
+                draggable: true
+                isTarget: root.targetSlot === index && !isDragged
+                onIsDraggedChanged: root.targetSlot = -1
+                onDraggedTo: position => root.targetSlot = root.slotAt(position)
+                onReleased: position => {
+                    const slot = root.slotAt(position)
+                    if (slot >= 0)
+                        root.widget.row(slot).drop(widget)
+                }
             }
         }
     }
