@@ -13,15 +13,19 @@ Row {
 
     spacing: Math.round(size / 9)
 
+    // A skin has five pieces. They are made once and hidden while there is none, because a Repeater whose model changes
+    // unmakes and makes all its items in one frame, as a change of tab did in every row of the rank rewards.
     Repeater {
-        model: root.widget.count
+        model: 5
 
         Frame {
             required property int index
+            readonly property bool isPiece: index < root.widget.count
 
+            visible: isPiece
             width: root.size
             height: root.size
-            icon: root.widget.row(index).icon
+            icon: isPiece ? root.widget.row(index).icon : ""
             stars: root.stars
             showsStars: false
         }
