@@ -45,12 +45,11 @@ void SpriteGroup::componentComplete()
     Follow(*this);
 }
 
-void SpriteGroup::FollowNewChildren()
+void SpriteGroup::FollowNewChildren(const QQuickItem& item)
 {
-    const auto* const item = qobject_cast<QQuickItem*>(sender());
-    if (item == nullptr || !FollowsChildrenOf(*item))
+    if (!FollowsChildrenOf(item))
         return;
-    for (QQuickItem* const child : item->childItems())
+    for (QQuickItem* const child : item.childItems())
         Follow(*child);
 }
 
@@ -71,7 +70,9 @@ void SpriteGroup::Follow(QQuickItem& item)
                               &QQuickItem::rotationChanged, &QQuickItem::opacityChanged, &QQuickItem::visibleChanged})
         connect(&item, signal, this, &SpriteGroup::Changed);
     connect(&item, &QQuickItem::clipChanged, this, &SpriteGroup::Changed);
-    connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::FollowNewChildren);
+    // Not through `sender()`, which goes through every connection to the group: unmaking a screen's items, which
+    // changes the children of each, took several milliseconds in it.
+    connect(&item, &QQuickItem::childrenChanged, this, [this, &item] { FollowNewChildren(item); });
     connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::Changed);
     if (FollowsChildrenOf(item))
         for (QQuickItem* const child : item.childItems())

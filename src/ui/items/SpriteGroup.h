@@ -32,8 +32,8 @@ private:
     void Follow(QQuickItem& item);
     /// Whether the items inside `item` are this group's to follow.
     bool FollowsChildrenOf(const QQuickItem& item) const;
-    /// Follows the items that the sender has gained, and those inside them.
-    void FollowNewChildren();
+    /// Follows the items that `item` has gained, and those inside them.
+    void FollowNewChildren(const QQuickItem& item);
     /// Adds what `item` and the items inside it paint, back to front.
     void Gather(QQuickItem& item, double opacity, std::optional<QRectF> clip, ArtWindow& window, Sprites& sprites);
     /// The item's own sprites as they lie in the group.
