@@ -72,8 +72,12 @@ void SpriteGroup::Follow(QQuickItem& item)
     connect(&item, &QQuickItem::clipChanged, this, &SpriteGroup::Changed);
     // Not through `sender()`, which goes through every connection to the group: unmaking a screen's items, which
     // changes the children of each, took several milliseconds in it.
-    connect(&item, &QQuickItem::childrenChanged, this, [this, &item] { FollowNewChildren(item); });
-    connect(&item, &QQuickItem::childrenChanged, this, &SpriteGroup::Changed);
+    connect(&item, &QQuickItem::childrenChanged, this,
+            [this, &item]
+            {
+                FollowNewChildren(item);
+                Changed();
+            });
     if (FollowsChildrenOf(item))
         for (QQuickItem* const child : item.childItems())
             Follow(*child);
