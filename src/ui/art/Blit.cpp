@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -27,8 +26,6 @@ constexpr qsizetype mostPrefetched = 128 << 10;
 constexpr double sharedArea = 64 * 1024;
 // Strips of a few rows spread the work evenly, since a frame's pictures crowd around the ground.
 constexpr int stripHeight = 32;
-// What lies beneath is painted in a few bands, since each costs a call to QPainter for each picture in it.
-constexpr int bandHeight = 4 * stripHeight;
 
 /// A run of target pixels, and the way through the source that belongs to it.
 struct Row
@@ -445,43 +442,26 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
         crew.Share(strips, [&](int index) { paint(clip & strip(index)); });
         return;
     }
-    // The bands with the most to blend are painted first, so that the crew is not left with them after the last band.
-    constexpr int stripsPerBand = bandHeight / stripHeight;
-    const int bands = (target.height() + bandHeight - 1) / bandHeight;
-    const auto band = [&](int index)
-    { return QRect(0, index * bandHeight, target.width(), bandHeight) & target.rect(); };
-    std::vector<double> toBlend(static_cast<std::size_t>(bands));
-    for (int index = 0; index < bands; ++index)
+    // Each strip is painted beneath and then blended by one thread, and the strips with the most to blend go first, so
+    // that no thread is left with one of them at the end.
+    std::vector<double> toBlend(static_cast<std::size_t>(strips));
+    for (int index = 0; index < strips; ++index)
         for (const Placement& placed : placements)
         {
-            const QRectF painted = placed.covered & reach & QRectF(band(index));
+            const QRectF painted = placed.covered & reach & QRectF(strip(index));
             toBlend[static_cast<std::size_t>(index)] += painted.width() * painted.height();
         }
-    std::vector<int> order(static_cast<std::size_t>(bands));
+    std::vector<int> order(static_cast<std::size_t>(strips));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b)
                      { return toBlend[static_cast<std::size_t>(a)] > toBlend[static_cast<std::size_t>(b)]; });
-    // A helper whose strip is not ready sleeps until its band is done: the backdrop takes a millisecond or more.
-    std::vector<std::atomic<bool>> isDone(static_cast<std::size_t>(bands));
-    crew.Begin(bands * stripsPerBand,
+    crew.Share(strips,
                [&](int job)
                {
-                   const int inBand = order[static_cast<std::size_t>(job / stripsPerBand)];
-                   const int index = inBand * stripsPerBand + job % stripsPerBand;
-                   if (index >= strips)
-                       return;
-                   std::atomic<bool>& ready = isDone[static_cast<std::size_t>(inBand)];
-                   ready.wait(false, std::memory_order_acquire);
+                   const int index = order[static_cast<std::size_t>(job)];
+                   beneath(strip(index) & target.rect());
                    paint(clip & strip(index));
                });
-    for (const int index : order)
-    {
-        beneath(band(index));
-        std::atomic<bool>& ready = isDone[static_cast<std::size_t>(index)];
-        ready.store(true, std::memory_order_release);
-        ready.notify_all();
-    }
-    crew.Finish();
 }
 }

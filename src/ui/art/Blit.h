@@ -22,12 +22,13 @@ struct Blitted
     float opacity;
 };
 
-/// Paints what lies beneath the pictures in one band of the target's rows.
+/// Paints what lies beneath the pictures in one band of the target's rows. It is called for the whole target on this
+/// thread, or for bands that do not overlap on any thread of the crew, several at once.
 using Beneath = std::function<void(const QRect& band)>;
 
 /// Blends turned and scaled images one over the other onto the part of `target` inside `clip`, with bilinear sampling.
-/// The source's outermost half pixel is left out. The crew shares out the target's rows when there is much to blend.
-/// It then blends the bands of the target whose `beneath` is done, while this thread paints the next.
+/// The source's outermost half pixel is left out. The crew shares out the target's rows when there is much to blend:
+/// each thread then paints a band's `beneath` and blends onto it.
 ///
 /// QPainter does the same several times more slowly: it spreads even a small image over its thread pool, and a fight is
 /// well over a hundred small images.

@@ -34,35 +34,23 @@ Crew::Crew(int most)
 
 void Crew::Share(int count, std::function<void(int)> job)
 {
-    Begin(count, std::move(job));
-    Finish();
-}
-
-void Crew::Begin(int count, std::function<void(int)> job)
-{
-    auto next = std::make_shared<Round>();
-    next->job = std::move(job);
-    next->count = count;
-    next->left.store(count, std::memory_order_relaxed);
-    const std::scoped_lock lock(mutex);
-    round = std::move(next);
-    rounds.fetch_add(1, std::memory_order_release);
-    if (sleeping > 0)
-        wake.notify_all();
-}
-
-void Crew::Finish()
-{
-    const std::shared_ptr<Round> mine = [this]
+    const auto mine = std::make_shared<Round>();
+    mine->job = std::move(job);
+    mine->count = count;
+    mine->left.store(count, std::memory_order_relaxed);
     {
         const std::scoped_lock lock(mutex);
-        return std::exchange(round, nullptr);
-    }();
-    if (!mine)
-        return;
+        round = mine;
+        rounds.fetch_add(1, std::memory_order_release);
+        if (sleeping > 0)
+            wake.notify_all();
+    }
+    // The round stays given out while this thread works on it, so that a helper that wakes meanwhile takes a share.
     mine->TakeJobs();
     while (mine->left.load(std::memory_order_acquire) > 0)
         Pause();
+    const std::scoped_lock lock(mutex);
+    round = nullptr;
 }
 
 void Crew::Work(const std::stop_token& stop)

@@ -24,12 +24,9 @@ public:
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
 
-    /// Does `job(0)` to `job(count - 1)` in any order, on the crew and on this thread, and returns when all are done.
+    /// Does `job(0)` to `job(count - 1)` on the crew and on this thread, and returns when all are done. The jobs are
+    /// taken in order, though they may end in any.
     void Share(int count, std::function<void(int)> job);
-    /// Lets the crew start on the jobs, which they take in order, while this thread goes on with its own work.
-    void Begin(int count, std::function<void(int)> job);
-    /// Takes up the jobs that are left, and returns when all are done. A helper that has not woken by then finds none.
-    void Finish();
 
     bool HasHelpers() const { return !helpers.empty(); }
 

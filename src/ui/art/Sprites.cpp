@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace ui
 {
@@ -26,12 +27,13 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
     const QTransform asPixels = toPixels.inverted() * world;
     painter.setWorldTransform(asPixels);
     const QRegion clip = painter.hasClipping() || !canBlit ? painter.clipRegion() : target->rect();
-    // What is copied, and what lies before a run of sprites for `Blit`: the crew blends each run in one go, and starts
-    // on it while this thread paints what lies beneath.
+    // What is copied, and what lies before a run of sprites for `Blit`: the crew paints it beneath the run, a band of
+    // rows at a time, and blends each band as soon as it is painted.
     struct Copy
     {
         const Sprite* sprite;
         QTransform placed;
+        QTransform onTarget;
         /// Where it lies on the target.
         QRectF reach;
         /// Then sampling does not matter.
@@ -39,49 +41,68 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
     };
     std::vector<Copy> copied;
     std::vector<Blitted> blitted;
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    const QPainter::RenderHints hints = painter.renderHints();
+    const auto draw = [&](QPainter& on, const Copy& each, const QTransform& placedOn)
+    {
+        on.setWorldTransform(placedOn);
+        // Each change of state costs QPainter about as much as a small copy, even when it changes nothing.
+        if (const double wanted = opacity * each.sprite->opacity; on.opacity() != wanted)
+            on.setOpacity(wanted);
+        if (!each.isPixelOnPixel && on.testRenderHint(QPainter::SmoothPixmapTransform) != each.sprite->isSmooth)
+            on.setRenderHint(QPainter::SmoothPixmapTransform, each.sprite->isSmooth);
+        on.drawImage(0, 0, each.sprite->raster.image);
+    };
     const auto copy = [&](const QRect& band)
     {
-        const bool isBanded = canBlit && band != target->rect();
-        const QRegion within = isBanded ? clip & band : clip;
+        const bool isWhole = !canBlit || band == target->rect();
+        const QRegion within = isWhole ? clip : clip & band;
         // Under a clip of one rectangle QPainter copies only what lies inside, but under several, such as the edges
         // around a dialog, it goes over the whole picture: so up to a few dozen, each rectangle is painted alone.
         const bool isSplit = canBlit && within.rectCount() > 1 && within.rectCount() <= mostCopiedParts;
-        const auto draw = [&](const Copy& each)
-        {
-            painter.setWorldTransform(each.placed * world);
-            // Each change of state costs QPainter about as much as a small copy, even when it changes nothing.
-            if (const double wanted = opacity * each.sprite->opacity; painter.opacity() != wanted)
-                painter.setOpacity(wanted);
-            if (!each.isPixelOnPixel &&
-                painter.testRenderHint(QPainter::SmoothPixmapTransform) != each.sprite->isSmooth)
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, each.sprite->isSmooth);
-            painter.drawImage(0, 0, each.sprite->raster.image);
-        };
-        if (!isBanded && !isSplit)
+        if (isWhole && !isSplit)
         {
             for (const Copy& each : copied)
-                draw(each);
+                draw(painter, each, each.placed * world);
             return;
         }
+        if (within.isEmpty())
+            return;
+        // A band is painted on one of the crew's threads, beside the others, so it has a painter of its own on the
+        // same pixels. Under it, as under this painter with `asPixels`, coordinates are the target's pixels.
+        std::optional<QImage> shared;
+        std::optional<QPainter> own;
+        if (!isWhole)
+        {
+            shared.emplace(const_cast<uchar*>(target->constBits()), target->width(), target->height(),
+                           target->bytesPerLine(), target->format());
+            own.emplace(&*shared);
+            own->setCompositionMode(mode);
+            own->setRenderHints(hints);
+        }
+        QPainter& on = isWhole ? painter : *own;
         // The parts do not overlap, so each is painted whole, under its own clip, before the next.
         const auto drawPart = [&](const QRect& part)
         {
-            painter.setWorldTransform(asPixels);
+            on.setWorldTransform(isWhole ? asPixels : QTransform());
             if (isSplit)
-                painter.setClipRect(part);
+                on.setClipRect(part);
             else
-                painter.setClipRegion(within);
+                on.setClipRegion(within);
             for (const Copy& each : copied)
                 if (each.reach.intersects(part))
-                    draw(each);
+                    draw(on, each, isWhole ? each.placed * world : each.onTarget);
         };
         if (isSplit)
             for (const QRect& part : within)
                 drawPart(part);
         else
             drawPart(band);
-        painter.setWorldTransform(asPixels);
-        painter.setClipRegion(clip);
+        if (isWhole)
+        {
+            painter.setWorldTransform(asPixels);
+            painter.setClipRegion(clip);
+        }
     };
     const auto paintAll = [&]
     {
@@ -108,7 +129,7 @@ void Paint(QPainter& painter, const Sprites& sprites, Crew& crew)
         }
         if (!blitted.empty())
             paintAll();
-        copied.push_back({&sprite, placed, onTarget.mapRect(QRectF(image.rect())), isPixelOnPixel});
+        copied.push_back({&sprite, placed, onTarget, onTarget.mapRect(QRectF(image.rect())), isPixelOnPixel});
     }
     paintAll();
     painter.restore();
