@@ -1,8 +1,9 @@
 import QtQuick
 import Tomewalker
 
-// The rows of a shell::Rows, of which only the visible ones are made. A delegate declares `required property int index`,
-// takes `list.rowWidth` and `list.rowHeight` as its size, and `list.row(index)` as its widget.
+// The rows of a shell::Rows, of which only the visible ones are made. Rows that come or go are made or unmade alone, and
+// the others stay as they are. A delegate declares `required property int index`, takes `list.rowWidth` and
+// `list.rowHeight` as its size, and `list.row(index)` as its widget.
 GridView {
     id: root
 
@@ -19,7 +20,7 @@ GridView {
 
     objectName: widget.name
     visible: widget.shown
-    model: widget.count
+    model: widget.rows
     cellWidth: Math.floor((width + (scrolls ? -16 : 0) + spacing) / columns)
     cellHeight: rowHeight + spacing
     // The view decides how many cells fit from its width, in which the last has no gap after it.
