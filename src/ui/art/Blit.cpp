@@ -428,14 +428,15 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
             for (const QRect& part : within)
                 BlitPart(target, placed, part);
     };
-    if (std::min(area, clipArea) < sharedArea || !crew.HasHelpers())
+    const int strips = (target.height() + stripHeight - 1) / stripHeight;
+    // A target of one strip is painted whole, and `beneath` is given the whole target only on this thread.
+    if (std::min(area, clipArea) < sharedArea || !crew.HasHelpers() || strips < 2)
     {
         if (beneath)
             beneath(target.rect());
         paint(clip);
         return;
     }
-    const int strips = (target.height() + stripHeight - 1) / stripHeight;
     const auto strip = [&](int index) { return QRect(0, index * stripHeight, target.width(), stripHeight); };
     if (!beneath)
     {
