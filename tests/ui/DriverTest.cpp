@@ -99,6 +99,38 @@ TEST(Window, NothingOfAListIsPaintedOutsideIt)
             ASSERT_EQ(picture.pixel(x, y), picture.pixel(list.left() + 20, y)) << x << ", " << y;
 }
 
+/// A game window that shows a layout of the test's own: `body` inside a Group that has `window` and an int `step`.
+struct SampleWindow
+{
+    explicit SampleWindow(const QString& body)
+        : layout(Write(folder.Path() / "Sample.qml",
+                       "import QtQuick\nimport Tomewalker\nGroup {\n id: root\n required property ArtWindow window\n"
+                       " property int step\n" +
+                           body + "}\n")),
+          screen(std::make_unique<ui::GameWindow>(run.game.core.stage, root, QSize(1280, 720), layout),
+                 [this](double seconds) { run.Pass(seconds); })
+    {
+    }
+
+    static QUrl Write(const std::filesystem::path& path, const QString& text)
+    {
+        QFile file(QString::fromStdString(path.string()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            throw std::runtime_error("The layout could not be written.");
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+    QQuickItem& Root() { return *screen.Window().rootObject(); }
+
+    test::TemporaryFolder folder;
+    SteppedAnimations animations;
+    Network network{folder.Path(), ""};
+    GameRun run{{.dataFolder = folder.Path()}, animations, network};
+    shell::Widget root;
+    QUrl layout;
+    SteppedWindow screen;
+};
+
 TEST(Window, AGroupPaintsWhatItHoldsAsItsItemsWouldPaintThemselves)
 {
     // In order, under a clip, moved by a fraction of a pixel, faded, scaled and turned; then after changes around the
@@ -117,28 +149,13 @@ TEST(Window, AGroupPaintsWhatItHoldsAsItsItemsWouldPaintThemselves)
             Picture { size: 60; source: "icons/gem" }
         }
     )";
-    const test::TemporaryFolder folder;
-    const auto layout = folder.Path() / "Sample.qml";
-    QFile file(QString::fromStdString(layout.string()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        QString("import QtQuick\nimport Tomewalker\nGroup {\n id: root\n required property ArtWindow window\n"
-                " property int step\n"
-                " Item { width: 320; height: 240; %1 }\n SpriteGroup { x: 320; width: 320; height: 240; %1 }\n}\n")
-            .arg(items)
-            .toUtf8());
-    file.close();
-
-    SteppedAnimations animations;
-    Network network(folder.Path(), "");
-    GameRun run({.dataFolder = folder.Path()}, animations, network);
-    shell::Widget root;
-    SteppedWindow screen(std::make_unique<ui::GameWindow>(run.game.core.stage, root, QSize(1280, 720),
-                                                          QUrl::fromLocalFile(file.fileName())),
-                         [&run](double seconds) { run.Pass(seconds); });
+    SampleWindow sample(QString(" Item { width: 320; height: 240; %1 }\n"
+                                " SpriteGroup { x: 320; width: 320; height: 240; %1 }\n")
+                            .arg(items));
+    SteppedWindow& screen = sample.screen;
     for (const int step : {0, 1, 2})
     {
-        screen.Window().rootObject()->setProperty("step", step);
+        sample.Root().setProperty("step", step);
         screen.Draw();
         const QImage picture = screen.Window().grabWindow().convertToFormat(QImage::Format_ARGB32);
         int differing = 0;
@@ -155,6 +172,72 @@ TEST(Window, AGroupPaintsWhatItHoldsAsItsItemsWouldPaintThemselves)
             }
         EXPECT_LT(differing, 40) << "step " << step;
     }
+}
+
+TEST(Window, TakesAnUnloadedScreenApartOverSeveralFrames)
+{
+    // Rows of a view, copies of a repeater and many plain items, some of them painted by a group.
+    QString plain;
+    for (int i = 0; i < 1500; ++i)
+        plain += "Item { Item {} }\n";
+    SampleWindow sample(QString(R"(
+        Loader {
+            objectName: "loader"
+            sourceComponent: Group {
+                width: 1280; height: 720
+                GridView {
+                    width: 600; height: 400; cellWidth: 100; cellHeight: 100; model: 24
+                    delegate: Plate {
+                        required property int index
+                        width: 90; height: 90; color: "#3F9BEF"
+                        Picture { size: 40; source: "icons/coin"; visible: parent.index >= 0 }
+                    }
+                }
+                Column { Repeater { model: 30; Label { required property int index; text: "Row " + index } } }
+                SpriteGroup {
+                    width: 400; height: 400
+                    Repeater { model: 20; Plate { width: 30; height: 30; color: "#E8802E" } }
+                }
+                Item { %1 }
+            }
+        }
+    )")
+                            .arg(plain));
+    SteppedWindow& screen = sample.screen;
+    auto& window = static_cast<ui::ArtWindow&>(screen.Window());
+    window.spreadsWork = true;
+    screen.Draw();
+    QObject* const loader = sample.Root().findChild<QObject*>("loader");
+    const QPointer<QQuickItem> built = loader->property("item").value<QQuickItem*>();
+    ASSERT_NE(built, nullptr);
+    std::vector<QPointer<QQuickItem>> items;
+    for (QQuickItem* item : built->findChildren<QQuickItem*>())
+        items.emplace_back(item);
+    const auto standing = [&items]
+    { return std::ranges::count_if(items, [](const auto& item) { return !item.isNull(); }); };
+    const auto unload = [&]
+    {
+        window.dismantle(loader->property("item").value<QQuickItem*>());
+        loader->setProperty("active", false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    unload();
+    ASSERT_NE(built, nullptr);
+    int frames = 0;
+    for (auto before = standing(); built != nullptr; ++frames)
+    {
+        ASSERT_LT(frames, 1000);
+        screen.Draw();
+        EXPECT_TRUE(standing() < before || built == nullptr) << "nothing was deleted in frame " << frames;
+        before = standing();
+    }
+    EXPECT_GT(frames, 2);
+
+    // What is still standing when the window goes is deleted with it.
+    loader->setProperty("active", true);
+    unload();
+    screen.Draw();
 }
 
 TEST(Window, AnswersARealFingerAtEverySize)

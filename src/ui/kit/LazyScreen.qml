@@ -60,6 +60,7 @@ Loader {
         running: root.leaving
         onTriggered: {
             departure.isDue = false
+            root.window?.dismantle(root.item)
             root.setSource("")
         }
     }

@@ -17,22 +17,32 @@ ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library
     connect(this, &QWindow::screenChanged, this, &ArtWindow::scaleChanged);
 
     engine()->setIncubationController(&incubation);
-    connect(this, &ArtWindow::advanced, this, [this] { incubation.Advance(); });
+    connect(this, &ArtWindow::advanced, this,
+            [this]
+            {
+                // What the building leaves of its time goes to taking apart, unless the garbage was collected.
+                const QDeadlineTimer deadline(millisecondsForBuilding, Qt::PreciseTimer);
+                incubation.Advance();
+                if (!incubation.HasCollected())
+                    demolition.Advance(deadline);
+            });
     connect(this, &QQuickWindow::beforeSynchronizing, this, [this] { sinceFrameBegan.start(); });
 }
 
 bool ArtWindow::IsFrameFull() const
 {
-    return spreadsWork && sinceFrameBegan.elapsed() >= millisecondsForPainting;
+    return spreadsWork && (incubation.HasCollected() || sinceFrameBegan.elapsed() >= millisecondsForPainting);
 }
 
 void ArtWindow::Incubation::Advance()
 {
+    hasCollected = false;
     switch (step)
     {
     case Step::asked: step = Step::collecting; break;
     case Step::collecting:
         engine.collectGarbage();
+        hasCollected = true;
         step = Step::building;
         break;
     case Step::building:
@@ -40,6 +50,12 @@ void ArtWindow::Incubation::Advance()
             incubateFor(millisecondsForBuilding);
         break;
     }
+}
+
+void ArtWindow::dismantle(QQuickItem* screen)
+{
+    if (screen != nullptr && spreadsWork)
+        demolition.Take(*screen);
 }
 
 double ArtWindow::LayoutScale() const

@@ -3,6 +3,7 @@
 #include "engine/stage/Stage.h"
 #include "ui/art/Crew.h"
 #include "ui/art/FigurePainter.h"
+#include "ui/window/Demolition.h"
 
 #include <QElapsedTimer>
 #include <QQmlIncubationController>
@@ -33,8 +34,11 @@ public:
 
     /// A screen is about to be built over the coming frames.
     Q_INVOKABLE void beginScreen() { incubation.AskForScreen(); }
+    /// A screen that its loader is about to unload is taken apart over the coming frames.
+    Q_INVOKABLE void dismantle(QQuickItem* screen);
 
-    /// Whether this frame has painted enough new pictures, so that the rest had better wait for the next.
+    /// Whether this frame has painted enough new pictures, or collected the script engine's garbage, so that new
+    /// pictures had better wait for the next.
     bool IsFrameFull() const;
 
     bool spreadsWork = true;
@@ -58,6 +62,8 @@ private:
         explicit Incubation(QQmlEngine& engine) : engine(engine) {}
         void AskForScreen() { step = Step::asked; }
         void Advance();
+        /// Whether this frame's advance collected the garbage.
+        bool HasCollected() const { return hasCollected; }
 
     private:
         enum class Step : std::uint8_t
@@ -69,9 +75,11 @@ private:
 
         QQmlEngine& engine;
         Step step = Step::building;
+        bool hasCollected = false;
     };
 
     Incubation incubation;
+    Demolition demolition;
     QElapsedTimer sinceFrameBegan;
 };
 }
