@@ -234,7 +234,7 @@ TEST(Window, TakesAnUnloadedScreenApartOverSeveralFrames)
     }
     EXPECT_GT(frames, 2);
 
-    // What is still standing when the window goes is deleted with it.
+    // The window can go while a screen still stands: its loader still holds it, and both go together.
     loader->setProperty("active", true);
     unload();
     screen.Draw();

@@ -14,9 +14,6 @@ namespace ui
 class Demolition : public QObject
 {
 public:
-    Demolition() = default;
-    Demolition(const Demolition&) = delete;
-    Demolition& operator=(const Demolition&) = delete;
     /// Deletes at once whatever is still standing.
     ~Demolition() override;
 
