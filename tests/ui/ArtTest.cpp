@@ -1,6 +1,7 @@
 #include "platform/ResourceContent.h"
 #include "support/Paths.h"
 #include "support/ReadFile.h"
+#include "ui/art/CacheKey.h"
 #include "ui/art/Crew.h"
 #include "ui/art/Lettering.h"
 #include "ui/art/StagePainter.h"
@@ -192,6 +193,18 @@ TEST_F(Drawing, TextShrinksThenIsCutAndKeepsItsColors)
     const QImage image = Lettering("a<color=#FF0000>b</color>", style).Paint(artwork, 2).image;
     for (const QRgb color : {0xFFFFFFFF, 0xFFFF0000, ink})
         EXPECT_GT(CountPixels(image, [color](QRgb pixel) { return pixel == color; }), 100);
+}
+TEST(CacheKey, TellsApartWhatMakesAnotherPicture)
+{
+    const auto key = [](double width, long long color, const QString& text)
+    { return QString(CacheKey(u"plate").Fraction(width).Number(color).Text(text)); };
+    const QString plain = key(104, 0xFFFFF6DF, "12");
+    EXPECT_EQ(plain, key(104, 0xFFFFF6DF, "12"));
+    // Widths as close as a layout makes them, colours with and without alpha, and negative numbers.
+    for (const QString& other :
+         {key(104.01, 0xFFFFF6DF, "12"), key(-104, 0xFFFFF6DF, "12"), key(104, 0xFFF6DF, "12"),
+          key(104, 0xFFFFF6DF, "1"), QString(CacheKey(u"text").Fraction(104).Number(0xFFFFF6DF).Text(u"12"))})
+        EXPECT_NE(plain, other);
 }
 }
 }

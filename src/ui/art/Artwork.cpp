@@ -1,5 +1,7 @@
 #include "ui/art/Artwork.h"
 
+#include "ui/art/CacheKey.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -108,7 +110,7 @@ Raster Artwork::Render(const std::string& art, double pixelsPerUnit, const engin
 QImage Artwork::Fitted(const std::string& art, QSize pixels)
 {
     return Cached(
-        QString::asprintf("%s %dx%d", art.c_str(), pixels.width(), pixels.height()),
+        CacheKey(QString::fromStdString(art)).Number(pixels.width()).Number(pixels.height()),
         [&]
         {
             const QSizeF size = Bounds(art).size().expandedTo({1, 1});

@@ -1,6 +1,7 @@
 #include "ui/art/Lettering.h"
 
 #include "engine/text/Markup.h"
+#include "ui/art/CacheKey.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -29,8 +30,12 @@ bool Stamp(QPainter* painter, Artwork& artwork, const QGlyphRun& run, const Lett
            double ratio, const std::function<bool()>& hasTime = {})
 {
     const QRawFont font = run.rawFont();
-    const QString prefix = font.familyName() + QString::asprintf(" %g %g %g %x ", font.pixelSize(), ratio,
-                                                                 brush.strokeWidth, brush.color.rgba());
+    const QString prefix = CacheKey(font.familyName())
+                               .Fraction(font.pixelSize())
+                               .Fraction(ratio)
+                               .Fraction(brush.strokeWidth)
+                               .Number(brush.color.rgba())
+                               .Text(u"");
     const auto indexes = run.glyphIndexes();
     const auto positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i)

@@ -1,5 +1,6 @@
 #include "ui/art/StagePainter.h"
 
+#include "ui/art/CacheKey.h"
 #include "ui/art/Lettering.h"
 
 #include <QPainter>
@@ -144,9 +145,9 @@ void StagePainter::Visit(const engine::Meter& meter)
     if (!IsNearView(at, size.width()))
         return;
     const double filled = meter.value > 0 ? std::ceil(std::min(meter.value, 1.0f) * size.width()) / size.width() : 0;
-    const QImage image =
-        artwork.Cached(QString::asprintf("meter %g %g %x %g", size.width(), filled, meter.color.rgb, pixelRatio),
-                       [&] { return PaintMeter(size, filled, meter.color.rgb, pixelRatio); });
+    const QImage image = artwork.Cached(
+        CacheKey(u"meter").Fraction(size.width()).Fraction(filled).Number(meter.color.rgb).Fraction(pixelRatio),
+        [&] { return PaintMeter(size, filled, meter.color.rgb, pixelRatio); });
     AddPlaced({image, QRectF(QPointF(size.width(), size.height()) / -2, size)}, at, 1, 1, meter.opacity);
 }
 

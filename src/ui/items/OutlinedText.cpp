@@ -1,6 +1,7 @@
 #include "ui/items/OutlinedText.h"
 
 #include "engine/text/Markup.h"
+#include "ui/art/CacheKey.h"
 #include "ui/window/ArtWindow.h"
 
 namespace ui
@@ -26,7 +27,7 @@ Sprites OutlinedText::Frame(ArtWindow& window)
         return {};
     const double ratio = window.PixelRatio();
     // Screens show the same texts again and again, such as a list's numbers when its tab comes back.
-    const QString key = "text " + CacheKey(size(), ratio);
+    const QString key = KeyFor(size(), ratio);
     std::optional<Lettering> lettering;
     // A new paragraph can need a hundred new glyphs, and then they are painted over several frames.
     if (!window.artwork.IsCached(key) &&
@@ -50,11 +51,21 @@ Sprites OutlinedText::Frame(ArtWindow& window)
         })}};
 }
 
-QString OutlinedText::CacheKey(QSizeF room, double ratio) const
+QString OutlinedText::KeyFor(QSizeF room, std::optional<double> ratio) const
 {
-    return QString::asprintf("%d %x %d %d %d %g %g %g ", fontSize, color.rgba(), isOutlined, alignment, wraps,
-                             room.width(), room.height(), ratio) +
-           sprites.join(' ') + '\n' + text;
+    // The colour and the alignment do not change the size, and a text that changes is often given its new colour
+    // after its new words.
+    CacheKey key(ratio ? u"text" : u"size");
+    if (ratio)
+        key.Number(color.rgba()).Number(alignment).Fraction(*ratio);
+    return key.Number(fontSize)
+        .Number(isOutlined)
+        .Number(wraps)
+        .Fraction(room.width())
+        .Fraction(room.height())
+        .Number(sprites.size())
+        .Text(sprites.join(' '))
+        .Text(text);
 }
 
 void OutlinedText::componentComplete()
@@ -78,8 +89,7 @@ void OutlinedText::Measure()
     const double room = wraps ? width() : 0;
     const auto measure = [&] { return Lettering(text, Style(), {room, 0}).Size(); };
     auto* const artWindow = qobject_cast<ArtWindow*>(window());
-    const QSizeF natural =
-        artWindow == nullptr ? measure() : artWindow->artwork.Measured(CacheKey({room, 0}, 1), measure);
+    const QSizeF natural = artWindow == nullptr ? measure() : artWindow->artwork.Measured(KeyFor({room, 0}), measure);
     setImplicitSize(wraps ? 0 : natural.width(), natural.height());
     Changed();
 }

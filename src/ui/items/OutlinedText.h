@@ -3,6 +3,8 @@
 #include "ui/art/Lettering.h"
 #include "ui/items/SpriteItem.h"
 
+#include <optional>
+
 namespace ui
 {
 /// Markup in the game's font, centred vertically. Given less room than it needs it shrinks, and then ends in an
@@ -39,8 +41,8 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& next, const QRectF& previous) override;
 
-    /// Names this text in its style, laid out within `room`, for the artwork's caches.
-    QString CacheKey(QSizeF room, double ratio) const;
+    /// Names this text laid out within `room`, for the artwork's caches: its size, or its picture at that pixel ratio.
+    QString KeyFor(QSizeF room, std::optional<double> ratio = std::nullopt) const;
     Lettering::Style Style() const { return {fontSize, color, isOutlined, Qt::Alignment(alignment), wraps, sprites}; }
     void Measure();
 

@@ -1,5 +1,6 @@
 #include "ui/items/Plate.h"
 
+#include "ui/art/CacheKey.h"
 #include "ui/window/ArtWindow.h"
 
 #include <QPainter>
@@ -56,10 +57,18 @@ QImage Paint(const PlateLook& look, QSizeF size, double pixelRatio)
 
 QImage PlateImage(Artwork& artwork, const PlateLook& look, QSizeF size, double pixelRatio)
 {
-    const QString key =
-        QString::asprintf("plate %g %g %g %x %x %x %x %x %g %g %g", size.width(), size.height(), pixelRatio,
-                          look.color.rgba(), look.lipColor.rgba(), look.glossColor.rgba(), look.glowColor.rgba(),
-                          look.outlineColor.rgba(), look.lip, look.outline, look.radius);
+    const QString key = CacheKey(u"plate")
+                            .Fraction(size.width())
+                            .Fraction(size.height())
+                            .Fraction(pixelRatio)
+                            .Number(look.color.rgba())
+                            .Number(look.lipColor.rgba())
+                            .Number(look.glossColor.rgba())
+                            .Number(look.glowColor.rgba())
+                            .Number(look.outlineColor.rgba())
+                            .Fraction(look.lip)
+                            .Fraction(look.outline)
+                            .Fraction(look.radius);
     return artwork.Cached(key, [&] { return Paint(look, size, pixelRatio); });
 }
 
