@@ -31,7 +31,9 @@ GridView {
     interactive: scrolls
     pixelAligned: true
     boundsBehavior: Flickable.DragOverBounds
-    onVisibleChanged: positionViewAtBeginning()
+    // Back at the top whenever it is shown again. Not as it hides: its screen is then about to be unloaded, and going
+    // back would make the first rows anew for nothing.
+    onVisibleChanged: if (visible) positionViewAtBeginning()
 
     ScrollMark { view: root; visible: root.scrolls }
 }
