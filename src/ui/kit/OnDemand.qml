@@ -14,6 +14,8 @@ Loader {
     }
 
     active: false
+    // Hidden until then, so that the touches, the groups and the renderer that look through a screen's items pass it by.
+    visible: active
 
     Binding {
         target: root.item

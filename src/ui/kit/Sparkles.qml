@@ -17,6 +17,9 @@ Group {
         burst.restart()
     }
 
+    // Hidden until the first burst, so that the touches, the groups and the renderer that look through a screen's items
+    // pass it by.
+    visible: isMade && (!widget || widget.shown)
     z: 1
     onPulsed: play()
 
