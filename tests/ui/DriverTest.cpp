@@ -80,6 +80,26 @@ TEST(Window, AScreenBuiltOverSeveralFramesEndsUpTheSame)
     }
 }
 
+TEST(Window, TheWorldStandsStillOnlyBehindAPanelThatHidesNearlyAllOfIt)
+{
+    const test::TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path()});
+    const auto succeeds = [&driver](const char* line)
+    { return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>(); };
+    ASSERT_TRUE(succeeds("include steps/town.drive"));
+    const auto& window = static_cast<const ui::ArtWindow&>(driver.Run().Screen().Window());
+    // Each command waits until the screen has settled, the panel's entrance included.
+    for (const auto& [line, isCovered] : std::vector<std::pair<const char*, bool>>{{"walk inventoryButton", false},
+                                                                                   {"tap inventoryButton", true},
+                                                                                   {"tap inventoryClose", false},
+                                                                                   {"tap autoHuntButton", false},
+                                                                                   {"until autoHuntSwitch 1", false}})
+    {
+        ASSERT_TRUE(succeeds(line)) << line;
+        EXPECT_EQ(window.IsWorldCovered(), isCovered) << line;
+    }
+}
+
 TEST(Window, NothingOfAListIsPaintedOutsideIt)
 {
     const test::TemporaryFolder folder;

@@ -17,10 +17,10 @@ void StageView::Attach(ArtWindow& window)
 {
     painter.emplace(window.artwork, window.stage);
     connect(&window, &ArtWindow::advanced, this,
-            [this, &stage = window.stage]
+            [this, &window, &stage = window.stage]
             {
                 setVisible(stage.isShown);
-                if (stage.isShown)
+                if (stage.isShown && !window.IsWorldCovered())
                     Changed();
             });
 }

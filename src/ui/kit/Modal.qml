@@ -18,9 +18,12 @@ Group {
     readonly property bool hops: GraphicsInfo.api === GraphicsInfo.Software
     readonly property real contentTop: title ? 50 : 30
     readonly property real contentMargin: 30
+    readonly property bool hidesWorld: visible && !entrance.running && panelWidth * panelHeight >= 0.8 * width * height
 
     anchors.fill: parent
     onVisibleChanged: if (visible) entrance.restart()
+    // Once a panel that hides nearly all of the world has come to rest, the world stands still behind it.
+    onHidesWorldChanged: (Window.window as ArtWindow)?.cover(root, hidesWorld)
     Component.onCompleted: if (visible) entrance.restart()
 
     Rectangle {

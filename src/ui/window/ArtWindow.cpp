@@ -1,6 +1,9 @@
 #include "ui/window/ArtWindow.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
+
+#include <algorithm>
 
 namespace ui
 {
@@ -50,6 +53,19 @@ void ArtWindow::Incubation::Advance()
             incubateFor(millisecondsForBuilding);
         break;
     }
+}
+
+void ArtWindow::cover(QQuickItem* panel, bool coversWorld)
+{
+    std::erase_if(covers, [panel](const QPointer<QQuickItem>& cover) { return cover.isNull() || cover == panel; });
+    if (panel != nullptr && coversWorld)
+        covers.emplace_back(panel);
+}
+
+bool ArtWindow::IsWorldCovered() const
+{
+    // A panel that goes, or whose screen hides, uncovers the world at once.
+    return std::ranges::any_of(covers, [](const QPointer<QQuickItem>& cover) { return cover && cover->isVisible(); });
 }
 
 void ArtWindow::dismantle(QQuickItem* screen)

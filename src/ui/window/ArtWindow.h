@@ -6,10 +6,12 @@
 #include "ui/window/Demolition.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlIncubationController>
 #include <QQuickView>
 
 #include <cstdint>
+#include <vector>
 
 namespace ui
 {
@@ -36,6 +38,11 @@ public:
     Q_INVOKABLE void beginScreen() { incubation.AskForScreen(); }
     /// A screen that its loader is about to unload is taken apart over the coming frames.
     Q_INVOKABLE void dismantle(QQuickItem* screen);
+
+    /// Says whether `panel`, which is shown, hides nearly all of the world. While one does, the world stands still
+    /// behind it: what little shows at its edges need not be painted again in every frame.
+    Q_INVOKABLE void cover(QQuickItem* panel, bool coversWorld);
+    bool IsWorldCovered() const;
 
     /// Whether this frame has painted enough new pictures, or collected the script engine's garbage, so that new
     /// pictures had better wait for the next.
@@ -80,6 +87,7 @@ private:
 
     Incubation incubation;
     Demolition demolition;
+    std::vector<QPointer<QQuickItem>> covers;
     QElapsedTimer sinceFrameBegan;
 };
 }
