@@ -8,10 +8,26 @@ namespace tools
 {
 namespace
 {
+/// A view that reuses its rows keeps those that scroll out of sight for those that come in. Meanwhile Qt leaves them
+/// out of drawing and touches, but not invisible.
+bool IsKeptForReuse(const QQuickItem& item)
+{
+    const QQuickItem* const content = item.parentItem();
+    QQuickItem* const view = content != nullptr ? content->parentItem() : nullptr;
+    if (view == nullptr || !view->inherits("QQuickItemView") || !view->property("reuseItems").toBool())
+        return false;
+    bool hasIndex = false;
+    const int index = item.property("index").toInt(&hasIndex);
+    QQuickItem* shown = nullptr;
+    return hasIndex &&
+           QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, index)) &&
+           shown != &item;
+}
+
 /// In the order of drawing. Delegates are not children in the sense of `findChild`, so this walks the items.
 void Collect(QQuickItem& item, QRectF clip, std::vector<Placed>& placed)
 {
-    if (!item.isVisible() || item.opacity() == 0)
+    if (!item.isVisible() || item.opacity() == 0 || IsKeptForReuse(item))
         return;
     const QRectF box = item.mapRectToScene(item.boundingRect()) & clip;
     if (!box.isEmpty())

@@ -27,6 +27,9 @@ GridView {
     rightMargin: -spacing
     bottomMargin: -spacing
     cacheBuffer: 0
+    // A row that scrolls out of sight is kept and given to a row that comes in: changing what a row shows is about
+    // half the work of making it, and a long scroll brings in a view's worth of rows in one frame.
+    reuseItems: true
     clip: true
     interactive: scrolls
     pixelAligned: true
