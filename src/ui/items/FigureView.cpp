@@ -29,9 +29,9 @@ void FigureView::Attach(ArtWindow& window)
 {
     painter.emplace(window.artwork);
     connect(&window, &ArtWindow::advanced, this,
-            [this]
+            [this, &window]
             {
-                if (isVisible() && !clipName.isEmpty())
+                if (isVisible() && !clipName.isEmpty() && !window.HasCollectedGarbage())
                     Changed();
             });
 }

@@ -20,7 +20,7 @@ void StageView::Attach(ArtWindow& window)
             [this, &window, &stage = window.stage]
             {
                 setVisible(stage.isShown);
-                if (stage.isShown && !window.IsWorldCovered())
+                if (stage.isShown && !window.IsWorldCovered() && !window.HasCollectedGarbage())
                     Changed();
             });
 }

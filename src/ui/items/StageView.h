@@ -5,8 +5,8 @@
 
 namespace ui
 {
-/// The world, filling the item's height. It is redrawn after every frame of the game, unless the stage is hidden or a
-/// panel covers nearly all of it (`ArtWindow::cover`).
+/// The world, filling the item's height. It is redrawn after every frame of the game, unless the stage is hidden, a
+/// panel covers nearly all of it (`ArtWindow::cover`), or the frame collected the script engine's garbage.
 class StageView : public ui::SpriteItem
 {
     Q_OBJECT

@@ -34,7 +34,7 @@ ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library
 
 bool ArtWindow::IsFrameFull() const
 {
-    return spreadsWork && (incubation.HasCollected() || sinceFrameBegan.elapsed() >= millisecondsForPainting);
+    return spreadsWork && (HasCollectedGarbage() || sinceFrameBegan.elapsed() >= millisecondsForPainting);
 }
 
 void ArtWindow::Incubation::Advance()

@@ -44,6 +44,10 @@ public:
     Q_INVOKABLE void cover(QQuickItem* panel, bool coversWorld);
     bool IsWorldCovered() const;
 
+    /// Whether this frame collected the script engine's garbage. That is work enough for one frame, so what is painted
+    /// anew in every frame, such as the world, waits for the next.
+    bool HasCollectedGarbage() const { return incubation.HasCollected(); }
+
     /// Whether this frame has painted enough new pictures, or collected the script engine's garbage, so that new
     /// pictures had better wait for the next.
     bool IsFrameFull() const;
