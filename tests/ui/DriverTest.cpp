@@ -48,6 +48,21 @@ TEST(Driver, RefusesWhatAPlayerCouldNotDo)
     EXPECT_EQ(error("tap lightblue"), "\"lightblue\" cannot be tapped");
 }
 
+/// A driver whose player stands in the town.
+struct InTown
+{
+    InTown() : isThere(Succeeds("include steps/town.drive")) {}
+
+    bool Succeeds(const char* line)
+    {
+        return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>();
+    }
+
+    test::TemporaryFolder folder;
+    Driver driver{{.dataFolder = folder.Path()}};
+    bool isThere;
+};
+
 TEST(Window, AScreenBuiltOverSeveralFramesEndsUpTheSame)
 {
     // Lists of many items; and landscape previews and figures, whose layers and parts are new pictures.
@@ -60,18 +75,15 @@ TEST(Window, AScreenBuiltOverSeveralFramesEndsUpTheSame)
         std::vector<QImage> pictures;
         for (const bool spreadsWork : {false, true})
         {
-            const test::TemporaryFolder folder;
-            Driver driver({.dataFolder = folder.Path()});
-            const auto succeeds = [&driver](const char* line)
-            { return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>(); };
-            ASSERT_TRUE(succeeds("include steps/town.drive"));
-            SteppedWindow& screen = driver.Run().Screen();
+            InTown town;
+            ASSERT_TRUE(town.isThere);
+            SteppedWindow& screen = town.driver.Run().Screen();
             screen.Window().spreadsWork = spreadsWork;
             for (const char* line : lines)
-                ASSERT_TRUE(succeeds(line)) << line;
+                ASSERT_TRUE(town.Succeeds(line)) << line;
             for (int frame = 0; frame < 100; ++frame)
             {
-                driver.Run().Pass(0.01);
+                town.driver.Run().Pass(0.01);
                 screen.Draw();
             }
             pictures.push_back(screen.Window().grabWindow().copy(100, 100, 1080, 540));
@@ -82,12 +94,9 @@ TEST(Window, AScreenBuiltOverSeveralFramesEndsUpTheSame)
 
 TEST(Window, TheWorldStandsStillOnlyBehindAPanelThatHidesNearlyAllOfIt)
 {
-    const test::TemporaryFolder folder;
-    Driver driver({.dataFolder = folder.Path()});
-    const auto succeeds = [&driver](const char* line)
-    { return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>(); };
-    ASSERT_TRUE(succeeds("include steps/town.drive"));
-    const auto& window = static_cast<const ui::ArtWindow&>(driver.Run().Screen().Window());
+    InTown town;
+    ASSERT_TRUE(town.isThere);
+    const auto& window = static_cast<const ui::ArtWindow&>(town.driver.Run().Screen().Window());
     // Each command waits until the screen has settled, the panel's entrance included.
     for (const auto& [line, isCovered] : std::vector<std::pair<const char*, bool>>{{"walk inventoryButton", false},
                                                                                    {"tap inventoryButton", true},
@@ -95,22 +104,19 @@ TEST(Window, TheWorldStandsStillOnlyBehindAPanelThatHidesNearlyAllOfIt)
                                                                                    {"tap autoHuntButton", false},
                                                                                    {"until autoHuntSwitch 1", false}})
     {
-        ASSERT_TRUE(succeeds(line)) << line;
+        ASSERT_TRUE(town.Succeeds(line)) << line;
         EXPECT_EQ(window.IsWorldCovered(), isCovered) << line;
     }
 }
 
 TEST(Window, NothingOfAListIsPaintedOutsideIt)
 {
-    const test::TemporaryFolder folder;
-    Driver driver({.dataFolder = folder.Path()});
-    const auto succeeds = [&driver](const char* line)
-    { return driver.Execute(line, test::SourcePath("tests/scenarios")).at("ok").get<bool>(); };
-    ASSERT_TRUE(succeeds("include steps/town.drive"));
+    InTown town;
+    ASSERT_TRUE(town.isThere);
     // The framed icon of the row below the last one shown lies just under the list.
-    ASSERT_TRUE(succeeds("hold walkRight 2"));
-    ASSERT_TRUE(succeeds("tap booksButton"));
-    SteppedWindow& screen = driver.Run().Screen();
+    ASSERT_TRUE(town.Succeeds("hold walkRight 2"));
+    ASSERT_TRUE(town.Succeeds("tap booksButton"));
+    SteppedWindow& screen = town.driver.Run().Screen();
     const QRect list = screen.Find("bookRows").box.toRect();
     const QImage picture = screen.Window().grabWindow();
     // Under the list lies the panel's plain edge, of one colour along each line.
