@@ -34,15 +34,14 @@ bool Stamp(QPainter* painter, Artwork& artwork, const QGlyphRun& run, const Lett
                                .Fraction(font.pixelSize())
                                .Fraction(ratio)
                                .Fraction(brush.strokeWidth)
-                               .Number(brush.color.rgba())
-                               .Text(u"");
+                               .Number(brush.color.rgba());
     const auto indexes = run.glyphIndexes();
     const auto positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i)
     {
         const QPointF at = (origin + positions[i]) * ratio;
         const int halves = qRound(at.x() * 2);
-        const QString key = prefix + QString::number(indexes[i] * 2 + halves % 2);
+        const QString key = CacheKey(prefix).Number(indexes[i] * 2 + halves % 2);
         if (painter == nullptr && artwork.IsCached(key))
             continue;
         if (painter == nullptr && !hasTime())
