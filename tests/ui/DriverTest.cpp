@@ -3,6 +3,7 @@
 #include "ui/window/GameWindow.h"
 
 #include <QFile>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <QtTest/qtesttouch.h>
@@ -107,6 +108,32 @@ TEST(Window, TheWorldStandsStillOnlyBehindAPanelThatHidesNearlyAllOfIt)
         ASSERT_TRUE(town.Succeeds(line)) << line;
         EXPECT_EQ(window.IsWorldCovered(), isCovered) << line;
     }
+}
+
+TEST(Window, KeepsTheViewsOfAnUnloadedScreenThroughTheScriptsCollections)
+{
+    InTown town;
+    ASSERT_TRUE(town.isThere);
+    for (const char* line :
+         {"walk inventoryButton", "tap inventoryButton", "tap inventoryTabs/6", "tap inventoryClose"})
+        ASSERT_TRUE(town.Succeeds(line)) << line;
+    shell::Widget* const tab = town.driver.Run().game.core.root.Find("inventoryTabs/6");
+    ASSERT_NE(tab, nullptr);
+    const QPointer<QObject> view = static_cast<QObject*>(tab->view.get());
+    ASSERT_NE(view, nullptr);
+
+    // The screen is unloaded, and nothing of the script holds the tab's view any more.
+    town.driver.Run().Pass(4);
+    auto& window = static_cast<ui::ArtWindow&>(town.driver.Run().Screen().Window());
+    for (int collection = 0; collection < 2; ++collection)
+    {
+        window.engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(view, tab->view.get());
+    for (const char* line : {"tap inventoryButton", "tap inventoryTabs/0", "tap inventoryTabs/6"})
+        EXPECT_TRUE(town.Succeeds(line)) << line;
+    EXPECT_TRUE(tab->GetState().isSelected);
 }
 
 TEST(Window, NothingOfAListIsPaintedOutsideIt)

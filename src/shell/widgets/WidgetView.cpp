@@ -23,23 +23,26 @@ std::string Qualified(const Widget& widget)
 }
 }
 
-WidgetView* WidgetView::Of(Widget& widget)
+WidgetView* WidgetView::Of(Widget& widget, const std::shared_ptr<QObject>& home)
 {
     if (!widget.view)
-    {
-        // QML takes over, and later deletes, any object without a parent that a method hands it.
-        auto keeper = std::make_shared<QObject>();
-        auto* const view = new WidgetView(widget);
-        view->setParent(keeper.get());
-        widget.view = std::shared_ptr<void>(keeper, view);
-    }
+        widget.view = std::make_shared<WidgetView>(widget, home);
     return static_cast<WidgetView*>(widget.view.get());
 }
 
-WidgetView::WidgetView(Widget& widget) : widget(widget), announced(widget.GetState())
+WidgetView::WidgetView(Widget& widget, std::shared_ptr<QObject> home)
+    : widget(widget), announced(widget.GetState()), home(std::move(home))
 {
+    // QML takes over, and later deletes, any object without a parent that a method hands it.
+    setParent(this->home.get());
     widget.onChanged.Subscribe([this] { AnnounceChanges(); });
     widget.onPulsed.Subscribe([this] { Q_EMIT pulsed(); });
+}
+
+WidgetView::~WidgetView()
+{
+    // Before this lets go of the home, which may go with it.
+    setParent(nullptr);
 }
 
 RowsModel* WidgetView::Rows()
@@ -76,7 +79,7 @@ void WidgetView::AnnounceChanges()
 WidgetView* WidgetView::at(const QString& path) const
 {
     if (Widget* const found = widget.Find(path.toStdString()))
-        return Of(*found);
+        return Of(*found, home);
     qWarning("There is no widget \"%s\" in \"%s\".", qPrintable(path), widget.Name().c_str());
     return nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace shell
 {
 /// A widget as QML sees it: its state as properties, and the player's actions as methods. This is the only bridge
@@ -28,10 +30,12 @@ class WidgetView : public QObject
     Q_PROPERTY(shell::RowsModel* rows READ Rows CONSTANT)
 
 public:
-    /// The widget's one view, which lives as long as the widget.
-    static WidgetView* Of(Widget& widget);
+    /// The widget's one view, which lives as long as the widget. It is made a child of `home`, and so are the views
+    /// that it finds.
+    static WidgetView* Of(Widget& widget, const std::shared_ptr<QObject>& home);
 
-    explicit WidgetView(Widget& widget);
+    WidgetView(Widget& widget, std::shared_ptr<QObject> home);
+    ~WidgetView() override;
 
     /// The widget of that name below this one. A name that is not there is a fault of the QML: a warning, and null.
     Q_INVOKABLE shell::WidgetView* at(const QString& path) const;
@@ -78,5 +82,6 @@ private:
     Widget::State announced;
     /// Made when a view first asks for it.
     RowsModel* rows = nullptr;
+    std::shared_ptr<QObject> home;
 };
 }

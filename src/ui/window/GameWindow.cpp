@@ -10,6 +10,21 @@ Q_IMPORT_QML_PLUGIN(TomewalkerPlugin)
 
 namespace ui
 {
+namespace
+{
+/// The script engine keeps the wrapper of an object whose topmost parent is no object of its own for as long as the
+/// object lives. Under a home that the engine owns, the wrapper of a view that no item holds goes with the next
+/// collection, and is made again when an item needs it; else every view that a screen ever showed, some two thousand
+/// late in a game, would stay to be marked in each collection. The engine never sees the home itself, so it never
+/// deletes it, and the views' parent keeps it from deleting them.
+std::shared_ptr<QObject> ViewsHome()
+{
+    auto home = std::make_shared<QObject>();
+    QQmlEngine::setObjectOwnership(home.get(), QQmlEngine::JavaScriptOwnership);
+    return home;
+}
+}
+
 GameWindow::GameWindow(engine::Stage& stage, shell::Widget& root, QSize size, const QUrl& layout) : ArtWindow(stage)
 {
     LoadFont(stage.library.content);
@@ -20,7 +35,7 @@ GameWindow::GameWindow(engine::Stage& stage, shell::Widget& root, QSize size, co
     resize(size);
     setResizeMode(SizeRootObjectToView);
     engine()->addImportPath("qrc:/qt/qml");
-    setInitialProperties({{"widget", QVariant::fromValue(shell::WidgetView::Of(root))},
+    setInitialProperties({{"widget", QVariant::fromValue(shell::WidgetView::Of(root, ViewsHome()))},
                           {"window", QVariant::fromValue<ArtWindow*>(this)}});
     setSource(layout);
 }
