@@ -5,23 +5,39 @@ import Tomewalker
 Group {
     id: root
 
+    // Behind a panel that hides nearly all of the world nothing can be touched, so the search for a touch's target
+    // need not go through the layers under it.
+    readonly property bool worldCovered: (Window.window as ArtWindow)?.worldCovered ?? false
+
     WalkArea { width: root.width / 2; height: root.height; widget: root.at("walkLeft") }
     WalkArea { x: root.width / 2; width: root.width / 2; height: root.height; widget: root.at("walkRight") }
-    Bats { anchors.fill: parent; widget: root.at("bats") }
+    Bats { anchors.fill: parent; enabled: !root.worldCovered; widget: root.at("bats") }
     ScreenGlow { widget: root.at("levelUpBackground") }
     ScreenGlow { widget: root.at("bonusCollectedBackground"); color: "#DFFFC8" }
     ScreenGlow { widget: root.at("questCompletedBackground"); color: "#EBD6FF" }
-    Announcements { y: Math.max(156, hud.effectsBottom + 4); width: root.width; widget: root.widget }
-    Buildings { y: Math.round(root.height * 0.31); width: root.width; widget: root.at("buildings") }
+    Announcements {
+        y: Math.max(156, hud.effectsBottom + 4)
+        width: root.width
+        enabled: !root.worldCovered
+        widget: root.widget
+    }
+    Buildings {
+        y: Math.round(root.height * 0.31)
+        width: root.width
+        enabled: !root.worldCovered
+        widget: root.at("buildings")
+    }
 
     Hud {
         id: hud
         anchors.fill: parent
+        enabled: !root.worldCovered
         widget: root.at("hud")
     }
 
     Item {
         anchors.fill: parent
+        enabled: !root.worldCovered
 
         LazyScreen { widget: root.at("tutorial"); layout: "Tutorial" }
         LazyScreen { widget: root.at("townHint"); layout: "TownHint" }

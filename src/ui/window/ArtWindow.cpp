@@ -59,7 +59,20 @@ void ArtWindow::cover(QQuickItem* panel, bool coversWorld)
 {
     std::erase_if(covers, [panel](const QPointer<QQuickItem>& cover) { return cover.isNull() || cover == panel; });
     if (panel != nullptr && coversWorld)
+    {
         covers.emplace_back(panel);
+        connect(panel, &QQuickItem::visibleChanged, this, &ArtWindow::NoteCovers, Qt::UniqueConnection);
+        connect(panel, &QObject::destroyed, this, &ArtWindow::NoteCovers, Qt::UniqueConnection);
+    }
+    NoteCovers();
+}
+
+void ArtWindow::NoteCovers()
+{
+    if (IsWorldCovered() == wasCovered)
+        return;
+    wasCovered = !wasCovered;
+    Q_EMIT worldCoveredChanged();
 }
 
 bool ArtWindow::IsWorldCovered() const

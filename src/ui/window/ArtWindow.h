@@ -23,6 +23,8 @@ class ArtWindow : public QQuickView
     Q_PROPERTY(double layoutScale READ LayoutScale NOTIFY scaleChanged)
     /// Whether a screen that opens is built and painted over several frames, so that none of them is slow.
     Q_PROPERTY(bool spreadsWork MEMBER spreadsWork CONSTANT)
+    /// Whether a panel that hides nearly all of the world is shown; see `cover`.
+    Q_PROPERTY(bool worldCovered READ IsWorldCovered NOTIFY worldCoveredChanged)
 
 public:
     explicit ArtWindow(engine::Stage& stage);
@@ -62,6 +64,7 @@ Q_SIGNALS:
     void scaleChanged();
     /// The game has run a frame.
     void advanced();
+    void worldCoveredChanged();
 
 private:
     /// Builds what QML makes gradually a few milliseconds a frame. A screen is begun two frames after it was asked for:
@@ -89,9 +92,12 @@ private:
         bool hasCollected = false;
     };
 
+    void NoteCovers();
+
     Incubation incubation;
     Demolition demolition;
     std::vector<QPointer<QQuickItem>> covers;
+    bool wasCovered = false;
     QElapsedTimer sinceFrameBegan;
 };
 }
