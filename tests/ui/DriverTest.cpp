@@ -227,6 +227,22 @@ TEST(Window, AGroupPaintsWhatItHoldsAsItsItemsWouldPaintThemselves)
     }
 }
 
+TEST(Window, ASoftDrawingWithLessDetailCoversTheSameBox)
+{
+    SampleWindow sample(R"(
+        Picture { size: 128; source: "ui/rays" }
+        Picture { x: 160; size: 128; source: "ui/rays"; detail: 0.5 }
+    )");
+    sample.screen.Draw();
+    const QImage picture = sample.screen.Window().grabWindow().convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            differing += std::abs(qGray(picture.pixel(x, y)) - qGray(picture.pixel(x + 160, y))) > 40 ? 1 : 0;
+    // Scaled up, only the rays' edges soften.
+    EXPECT_LT(differing, 128 * 128 / 50);
+}
+
 TEST(Window, TakesAnUnloadedScreenApartOverSeveralFrames)
 {
     // Rows of a view, copies of a repeater and many plain items, some of them painted by a group.

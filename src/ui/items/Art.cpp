@@ -2,6 +2,8 @@
 
 #include "ui/window/ArtWindow.h"
 
+#include <algorithm>
+
 namespace ui
 {
 Art::Art(QQuickItem* parent) : SpriteItem(parent)
@@ -14,7 +16,7 @@ Sprites Art::Frame(ArtWindow& window)
 {
     if (source.isEmpty())
         return {};
-    const double ratio = window.PixelRatio();
+    const double ratio = window.PixelRatio() * std::clamp(detail, 0.1, 1.0);
     return Centred(Tinted(window.artwork.Fitted(source.toStdString(), (size() * ratio).toSize()), tint), ratio);
 }
 }

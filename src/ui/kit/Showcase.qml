@@ -23,6 +23,7 @@ Item {
         anchors.centerIn: parent
         size: root.height * 1.25
         source: "ui/rays"
+        detail: 0.5
         tint: "#FFC13B"
 
         RotationAnimation on rotation {

@@ -25,6 +25,7 @@ Group {
         anchors.centerIn: portal
         size: 380
         source: "ui/rays"
+        detail: 0.5
         tint: "#7C58B0"
 
         RotationAnimation on rotation {

@@ -13,6 +13,7 @@ Group {
         visible: !root.isLocked
         size: 230
         source: "ui/rays"
+        detail: 0.5
         tint: "#FFC13B"
         opacity: 0.5
     }

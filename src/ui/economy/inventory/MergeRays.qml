@@ -13,6 +13,7 @@ Picture {
     size: 256
     visible: spin.running
     source: "ui/rays"
+    detail: 0.5
     tint: "#FFB52B"
 
     ParallelAnimation {

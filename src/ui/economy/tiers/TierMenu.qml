@@ -22,6 +22,7 @@ Modal {
             y: 4
             size: 200
             source: "ui/rays"
+            detail: 0.5
             opacity: 0.45
         }
         Picture {
