@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <QThread>
 #include <gmock/gmock.h>
 
 namespace ui
@@ -119,6 +120,31 @@ TEST_F(Drawing, TheStageDrawsOnlyWhatTheCameraSees)
     EXPECT_GT(painter.Frame(1280, 1, true).size(), 2);
     body.position.x = 20;
     EXPECT_EQ(painter.Frame(1280, 1, true).size(), 0);
+}
+
+TEST_F(Drawing, TheStageDrawsNewFiguresAndPropsAsideAndShowsThemAsTheyWouldBe)
+{
+    engine::Body body;
+    const engine::Figure figure(stage, body, engine::Layer::Enemies, {"enemies/slime"});
+    const engine::Prop prop(stage, body, engine::Layer::Buildings, "props/wise-tree");
+    const Sprites drawnAtOnce = StagePainter(artwork, stage).Frame(1280, 1, true);
+
+    StagePainter painter(artwork, stage);
+    EXPECT_TRUE(painter.Frame(1280, 1, true, true).empty());
+    EXPECT_TRUE(painter.HasLeftOut());
+    Sprites drawnAside;
+    for (int frame = 0; frame < 500 && painter.HasLeftOut(); ++frame)
+    {
+        QThread::msleep(10);
+        drawnAside = painter.Frame(1280, 1, true, true);
+    }
+    EXPECT_FALSE(painter.HasLeftOut());
+    ASSERT_EQ(drawnAside.size(), drawnAtOnce.size());
+    for (std::size_t i = 0; i < drawnAside.size(); ++i)
+    {
+        EXPECT_EQ(drawnAside[i].raster.image, drawnAtOnce[i].raster.image) << i;
+        EXPECT_EQ(drawnAside[i].transform, drawnAtOnce[i].transform) << i;
+    }
 }
 
 TEST_F(Drawing, SpritesComeOutAsQPainterDrawsThemAndStayInsideTheClip)

@@ -26,6 +26,26 @@ QString PartOf(const std::string& art)
     return hash == std::string::npos ? QString() : QString::fromStdString(art.substr(hash + 1));
 }
 
+/// Draws the drawing, or one part of it, with `pixelsPerUnit` pixels to each of its units.
+Raster Draw(QSvgRenderer& document, const QString& part, double pixelsPerUnit)
+{
+    const QRectF bounds = part.isEmpty() ? document.viewBoxF() : document.boundsOnElement(part);
+    if (bounds.isEmpty())
+        return {TransparentImage({}), {}};
+    const double margin = part.isEmpty() ? 0 : partMargin;
+    const QRectF covered = bounds.adjusted(-margin, -margin, margin, margin);
+    QImage image = TransparentImage((covered.size() * pixelsPerUnit).toSize());
+    QPainter painter(&image);
+    painter.scale(image.width() / covered.width(), image.height() / covered.height());
+    const QRectF target({margin, margin}, bounds.size());
+    if (part.isEmpty())
+        document.render(&painter, target);
+    else
+        document.render(&painter, part, target);
+    painter.end();
+    return {image, covered};
+}
+
 /// All colours change at once, so that one entry's result is never taken for another's source.
 QByteArray Recolored(std::string_view svg, const engine::Palette& palette)
 {
@@ -88,23 +108,28 @@ QRectF Artwork::Bounds(const std::string& art, const engine::Palette& palette)
 
 Raster Artwork::Render(const std::string& art, double pixelsPerUnit, const engine::Palette& palette)
 {
-    const QRectF bounds = Bounds(art, palette);
-    if (bounds.isEmpty())
+    QSvgRenderer* const document = Open(art, palette);
+    if (document == nullptr)
         return {TransparentImage({}), {}};
+    return Draw(*document, PartOf(art), pixelsPerUnit);
+}
 
-    const QString part = PartOf(art);
-    const double margin = part.isEmpty() ? 0 : partMargin;
-    const QRectF covered = bounds.adjusted(-margin, -margin, margin, margin);
-    QImage image = TransparentImage((covered.size() * pixelsPerUnit).toSize());
-    QPainter painter(&image);
-    painter.scale(image.width() / covered.width(), image.height() / covered.height());
-    const QRectF target({margin, margin}, bounds.size());
-    if (part.isEmpty())
-        Open(art, palette)->render(&painter, target);
-    else
-        Open(art, palette)->render(&painter, part, target);
-    painter.end();
-    return {image, covered};
+std::function<Raster()> Artwork::RenderJob(const std::string& art, double pixelsPerUnit,
+                                           const engine::Palette& palette) const
+{
+    const std::string path = "art/" + art.substr(0, art.find('#')) + ".svg";
+    const auto svg = content.Find(path);
+    if (!svg)
+    {
+        qWarning("There is no drawing \"%s\".", art.c_str());
+        return [] { return Raster{TransparentImage({}), {}}; };
+    }
+    // The job parses a document of its own: a document draws on one thread at a time.
+    return [svg = Recolored(*svg, palette), part = PartOf(art), pixelsPerUnit]
+    {
+        QSvgRenderer document(svg);
+        return Draw(document, part, pixelsPerUnit);
+    };
 }
 
 QImage Artwork::Fitted(const std::string& art, QSize pixels)

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTransform>
 
+#include <functional>
+
 class QSvgRenderer;
 
 namespace ui
@@ -47,6 +49,10 @@ public:
 
     /// Draws it anew; the caller keeps the result for as long as it needs it.
     Raster Render(const std::string& art, double pixelsPerUnit, const engine::Palette& palette = {});
+
+    /// What `Render` does, as a job that any thread can run, for drawings that take long.
+    std::function<Raster()> RenderJob(const std::string& art, double pixelsPerUnit,
+                                      const engine::Palette& palette = {}) const;
 
     /// The drawing as large as fits into `pixels`. Recently used ones are kept.
     QImage Fitted(const std::string& art, QSize pixels);

@@ -57,6 +57,56 @@ const Raster& FigurePainter::Get(const std::string& art, double resolution, cons
     return rasters[newKey] = std::move(raster);
 }
 
+const Raster* FigurePainter::GetAside(const std::string& art, double resolution, const Variant& variant)
+{
+    return GetAside(art, resolution, variant, VariantKey(variant));
+}
+
+const Raster* FigurePainter::GetAside(const std::string& art, double resolution, const Variant& variant,
+                                      const std::string& variantKey)
+{
+    const int eighths = Eighths(resolution);
+    SetKey(art, eighths, variantKey);
+    if (const auto found = rasters.find(key); found != rasters.end())
+        return &found->second;
+
+    auto [job, isNew] = jobs.try_emplace(key);
+    if (isNew)
+        job->second = std::async(
+            std::launch::async,
+            [render = artwork.RenderJob(art, eighths / 8.0,
+                                        variant.palette != nullptr ? *variant.palette : engine::Palette()),
+             multiply = variant.multiply]
+            {
+                Raster raster = render();
+                raster.image = Multiplied(raster.image, multiply);
+                return raster;
+            });
+    if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return nullptr;
+    Raster& raster = rasters[job->first] = job->second.get();
+    jobs.erase(job);
+    return &raster;
+}
+
+bool FigurePainter::PrepareAside(const engine::Outfit& outfit, double resolution)
+{
+    const double partResolution = PartResolution(resolution);
+    const std::string variantKey = VariantKey({&outfit.palette});
+    bool isReady = true;
+    // Each part that is missing goes to a thread of its own at once, rather than one a frame.
+    for (const std::string& art : outfit.parts)
+        if (!art.empty())
+            isReady = GetAside(art, partResolution, {&outfit.palette}, variantKey) != nullptr && isReady;
+    return isReady;
+}
+
+void FigurePainter::Release()
+{
+    jobs.clear();
+    rasters.clear();
+}
+
 void FigurePainter::Add(Sprites& sprites, const engine::Animator& animator, const engine::Outfit& outfit,
                         const Placement& placement)
 {

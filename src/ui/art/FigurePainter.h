@@ -4,6 +4,7 @@
 #include "ui/art/Sprites.h"
 
 #include <functional>
+#include <future>
 #include <unordered_map>
 
 namespace ui
@@ -38,6 +39,12 @@ public:
     void Add(Sprites& sprites, const engine::Animator& animator, const engine::Outfit& outfit,
              const Placement& placement);
 
+    /// The same as `Get`, but a drawing that is not ready is drawn on a thread of its own, and until it is done this
+    /// gives null.
+    const Raster* GetAside(const std::string& art, double resolution, const Variant& variant);
+    /// Whether all the parts that `Add` would need at that resolution are ready; those that are not are drawn aside.
+    bool PrepareAside(const engine::Outfit& outfit, double resolution);
+
     /// Paints the parts of the outfit that `Add` would need at that resolution, for as long as `hasTime` says so; at
     /// least one part is painted at each call. Returns whether all of them are ready.
     bool Prepare(const engine::Outfit& outfit, double resolution, const std::function<bool()>& hasTime);
@@ -45,16 +52,21 @@ public:
     /// What the figure covers at rest.
     QRectF Extent(const engine::Skeleton& skeleton, const engine::Outfit& outfit);
 
-    void Release() { rasters.clear(); }
+    /// Lets go of the pictures, after waiting for those being drawn.
+    void Release();
 
 private:
     static std::string VariantKey(const Variant& variant);
     /// Sets `key` to that of the drawing at that variant and step of resolution.
     void SetKey(const std::string& art, int eighths, const std::string& variantKey);
     const Raster& Get(const std::string& art, double resolution, const Variant& variant, const std::string& variantKey);
+    const Raster* GetAside(const std::string& art, double resolution, const Variant& variant,
+                           const std::string& variantKey);
 
     Artwork& artwork;
     std::unordered_map<std::string, Raster> rasters;
+    /// The drawings being drawn aside, by the keys that they will have.
+    std::unordered_map<std::string, std::future<Raster>> jobs;
     std::string key;
 };
 }

@@ -41,8 +41,10 @@ QImage PaintMeter(QSizeF size, double filled, const QColor& color, double pixelR
 }
 }
 
-Sprites StagePainter::Frame(double width, double newPixelRatio, bool snapsToPixels)
+Sprites StagePainter::Frame(double width, double newPixelRatio, bool snapsToPixels, bool drawsAside)
 {
+    isDrawingAside = drawsAside;
+    hasLeftOut = false;
     if (paintedBackdrop != stage.GetBackdrop() || pixelRatio != newPixelRatio)
     {
         paintedBackdrop = stage.GetBackdrop();
@@ -95,6 +97,12 @@ void StagePainter::Visit(const engine::Figure& figure)
     const QPointF at = ToScreen(figure.DrawnPosition());
     if (!IsNearView(at, (skeleton.height + 60) * scale))
         return;
+    // Its shadow waits with it.
+    if (isDrawingAside && !figures.PrepareAside(figure.outfit, scale * pixelRatio))
+    {
+        hasLeftOut = true;
+        return;
+    }
 
     if (skeleton.shadow > 0 && figure.isGrounded)
     {
@@ -122,8 +130,15 @@ void StagePainter::Visit(const engine::Prop& prop)
     at.ry() -= prop.bob * pixelsPerUnit * std::sin(2 * std::numbers::pi * bobsPerSecond * prop.Age());
     const engine::Color light =
         backdrop && prop.layer <= engine::Layer::Buildings ? backdrop->Light() : engine::Color{};
-    AddPlaced(figures.Get(prop.art, scale * pixelRatio, {.multiply = light}), at, prop.body.facing < 0 ? -scale : scale,
-              scale, prop.opacity);
+    const FigurePainter::Variant variant{.multiply = light};
+    const Raster* const raster = isDrawingAside ? figures.GetAside(prop.art, scale * pixelRatio, variant)
+                                                : &figures.Get(prop.art, scale * pixelRatio, variant);
+    if (raster == nullptr)
+    {
+        hasLeftOut = true;
+        return;
+    }
+    AddPlaced(*raster, at, prop.body.facing < 0 ? -scale : scale, scale, prop.opacity);
 }
 
 void StagePainter::Visit(const engine::Emitter& emitter)

@@ -14,7 +14,12 @@ public:
     StagePainter(Artwork& artwork, const engine::Stage& stage) : artwork(artwork), stage(stage), figures(artwork) {}
 
     /// Sprites for a picture 720 high and `width` wide, with `pixelRatio` pixels of the screen to each of its own.
-    Sprites Frame(double width, double pixelRatio, bool snapsToPixels);
+    /// With `drawsAside`, figures and props whose pictures are new are drawn on other threads, and left out until they
+    /// are ready: they are painted as they come near the camera, before they can be seen.
+    Sprites Frame(double width, double pixelRatio, bool snapsToPixels, bool drawsAside = false);
+
+    /// Whether the last frame left out a figure or a prop that was still being drawn.
+    bool HasLeftOut() const { return hasLeftOut; }
 
 private:
     void Visit(const engine::Figure& figure) override;
@@ -38,6 +43,8 @@ private:
     double pixelRatio = 0;
 
     BackdropPainter::View view{};
+    bool isDrawingAside = false;
+    bool hasLeftOut = false;
     Sprites sprites;
     /// The texts of this frame and of the last; one that is in neither is dropped.
     std::unordered_map<std::string, Raster> texts;

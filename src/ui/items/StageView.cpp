@@ -7,7 +7,11 @@ namespace ui
 Sprites StageView::Frame(ArtWindow& window)
 {
     const double scale = height() / 720;
-    Sprites sprites = painter->Frame(width() / scale, scale * window.effectiveDevicePixelRatio(), window.IsSoftware());
+    Sprites sprites = painter->Frame(width() / scale, scale * window.effectiveDevicePixelRatio(), window.IsSoftware(),
+                                     window.spreadsWork);
+    // Behind a panel the world is framed again only when asked to, and what is being drawn must still come.
+    if (painter->HasLeftOut())
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
     for (Sprite& sprite : sprites)
         sprite.transform *= QTransform::fromScale(scale, scale);
     return sprites;
