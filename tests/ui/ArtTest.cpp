@@ -147,6 +147,22 @@ TEST_F(Drawing, TheStageDrawsNewFiguresAndPropsAsideAndShowsThemAsTheyWouldBe)
     }
 }
 
+TEST_F(Drawing, AFittedDrawingDrawnAsideComesOutAsOneDrawnAtOnce)
+{
+    const QImage atOnce = Artwork(content).Fitted("props/wise-tree", {300, 200});
+    std::optional<QImage> aside = artwork.FittedAside("props/wise-tree", {300, 200});
+    EXPECT_FALSE(aside);
+    for (int attempt = 0; attempt < 500 && !aside; ++attempt)
+    {
+        QThread::msleep(10);
+        aside = artwork.FittedAside("props/wise-tree", {300, 200});
+    }
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(*aside, atOnce);
+    // Then it is kept, as a drawing drawn at once is.
+    EXPECT_TRUE(artwork.FittedAside("props/wise-tree", {300, 200}));
+}
+
 TEST_F(Drawing, SpritesComeOutAsQPainterDrawsThemAndStayInsideTheClip)
 {
     const Raster raster = artwork.Render("enemies/slime#body", 1.5);

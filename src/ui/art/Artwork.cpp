@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -26,12 +27,13 @@ QString PartOf(const std::string& art)
     return hash == std::string::npos ? QString() : QString::fromStdString(art.substr(hash + 1));
 }
 
-/// Draws the drawing, or one part of it, with `pixelsPerUnit` pixels to each of its units.
-Raster Draw(QSvgRenderer& document, const QString& part, double pixelsPerUnit)
+/// Draws the drawing, or one part of it, with as many pixels to each of its units as `resolution` picks for its size.
+Raster Draw(QSvgRenderer& document, const QString& part, const std::function<double(QSizeF)>& resolution)
 {
     const QRectF bounds = part.isEmpty() ? document.viewBoxF() : document.boundsOnElement(part);
     if (bounds.isEmpty())
         return {TransparentImage({}), {}};
+    const double pixelsPerUnit = resolution(bounds.size());
     const double margin = part.isEmpty() ? 0 : partMargin;
     const QRectF covered = bounds.adjusted(-margin, -margin, margin, margin);
     QImage image = TransparentImage((covered.size() * pixelsPerUnit).toSize());
@@ -44,6 +46,26 @@ Raster Draw(QSvgRenderer& document, const QString& part, double pixelsPerUnit)
         document.render(&painter, part, target);
     painter.end();
     return {image, covered};
+}
+
+std::function<double(QSizeF)> AtResolution(double pixelsPerUnit)
+{
+    return [pixelsPerUnit](QSizeF) { return pixelsPerUnit; };
+}
+
+/// As large as fits into `pixels`.
+std::function<double(QSizeF)> Fitting(QSize pixels)
+{
+    return [pixels](QSizeF size)
+    {
+        size = size.expandedTo({1, 1});
+        return std::min(pixels.width() / size.width(), pixels.height() / size.height());
+    };
+}
+
+QString FittedKey(const std::string& art, QSize pixels)
+{
+    return CacheKey(QString::fromStdString(art)).Number(pixels.width()).Number(pixels.height());
 }
 
 /// All colours change at once, so that one entry's result is never taken for another's source.
@@ -89,6 +111,7 @@ QImage Tinted(QImage image, const QColor& color)
 Artwork::Artwork(const engine::Content& content)
     : content(content), documents(documentsKept), images(imageBytesKept), measures(measuresKept)
 {
+    drawers.setMaxThreadCount(std::max(2, QThread::idealThreadCount() / 2));
 #ifdef __GLIBC__
     // Left to itself, the allocator soon takes even a map's layers from its heap, and never gives that memory back.
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
@@ -111,36 +134,79 @@ Raster Artwork::Render(const std::string& art, double pixelsPerUnit, const engin
     QSvgRenderer* const document = Open(art, palette);
     if (document == nullptr)
         return {TransparentImage({}), {}};
-    return Draw(*document, PartOf(art), pixelsPerUnit);
+    return Draw(*document, PartOf(art), AtResolution(pixelsPerUnit));
 }
 
-std::function<Raster()> Artwork::RenderJob(const std::string& art, double pixelsPerUnit,
-                                           const engine::Palette& palette) const
+std::future<Raster> Artwork::RenderAside(const std::string& art, double pixelsPerUnit,
+                                         const engine::Palette& palette, std::function<QImage(QImage)> finish)
 {
+    return Aside(art, palette, AtResolution(pixelsPerUnit), std::move(finish));
+}
+
+std::future<Raster> Artwork::Aside(const std::string& art, const engine::Palette& palette,
+                                   std::function<double(QSizeF)> resolution, std::function<QImage(QImage)> finish)
+{
+    auto promise = std::make_shared<std::promise<Raster>>();
+    std::future<Raster> result = promise->get_future();
     const std::string path = "art/" + art.substr(0, art.find('#')) + ".svg";
     const auto svg = content.Find(path);
     if (!svg)
     {
         qWarning("There is no drawing \"%s\".", art.c_str());
-        return [] { return Raster{TransparentImage({}), {}}; };
+        promise->set_value({TransparentImage({}), {}});
+        return result;
     }
     // The job parses a document of its own: a document draws on one thread at a time.
-    return [svg = Recolored(*svg, palette), part = PartOf(art), pixelsPerUnit]
-    {
-        QSvgRenderer document(svg);
-        return Draw(document, part, pixelsPerUnit);
-    };
+    drawers.start(
+        [promise, svg = Recolored(*svg, palette), part = PartOf(art), resolution = std::move(resolution),
+         finish = std::move(finish)]
+        {
+            try
+            {
+                QSvgRenderer document(svg);
+                Raster raster = Draw(document, part, resolution);
+                if (finish)
+                    raster.image = finish(std::move(raster.image));
+                promise->set_value(std::move(raster));
+            }
+            catch (...)
+            {
+                promise->set_exception(std::current_exception());
+            }
+        });
+    return result;
 }
 
 QImage Artwork::Fitted(const std::string& art, QSize pixels)
 {
-    return Cached(
-        CacheKey(QString::fromStdString(art)).Number(pixels.width()).Number(pixels.height()),
-        [&]
+    return Cached(FittedKey(art, pixels),
+                  [&]
+                  {
+                      QSvgRenderer* const document = Open(art, {});
+                      return document == nullptr ? TransparentImage({})
+                                                 : Draw(*document, PartOf(art), Fitting(pixels)).image;
+                  });
+}
+
+std::optional<QImage> Artwork::FittedAside(const std::string& art, QSize pixels)
+{
+    // What is done goes to the cache at once, whether or not its item still wants it, so that nothing waits here.
+    for (auto job = fitting.begin(); job != fitting.end();)
+        if (job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         {
-            const QSizeF size = Bounds(art).size().expandedTo({1, 1});
-            return Render(art, std::min(pixels.width() / size.width(), pixels.height() / size.height())).image;
-        });
+            const QImage image = job->second.get().image;
+            images.insert(job->first, new Raster{image, {}}, image.sizeInBytes());
+            job = fitting.erase(job);
+        }
+        else
+            ++job;
+
+    const QString key = FittedKey(art, pixels);
+    if (const Raster* const found = images.object(key))
+        return found->image;
+    if (!fitting.contains(key))
+        fitting.emplace(key, Aside(art, {}, Fitting(pixels), {}));
+    return std::nullopt;
 }
 
 QSvgRenderer* Artwork::Open(const std::string& art, const engine::Palette& palette)

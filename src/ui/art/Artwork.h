@@ -7,7 +7,12 @@
 #include <QImage>
 #include <QTransform>
 
+#include <QThreadPool>
+
 #include <functional>
+#include <future>
+#include <optional>
+#include <unordered_map>
 
 class QSvgRenderer;
 
@@ -50,12 +55,14 @@ public:
     /// Draws it anew; the caller keeps the result for as long as it needs it.
     Raster Render(const std::string& art, double pixelsPerUnit, const engine::Palette& palette = {});
 
-    /// What `Render` does, as a job that any thread can run, for drawings that take long.
-    std::function<Raster()> RenderJob(const std::string& art, double pixelsPerUnit,
-                                      const engine::Palette& palette = {}) const;
+    /// `Render` on one of the artwork's own threads; `finish`, if any, then changes the pixels there too.
+    std::future<Raster> RenderAside(const std::string& art, double pixelsPerUnit, const engine::Palette& palette = {},
+                                    std::function<QImage(QImage)> finish = {});
 
     /// The drawing as large as fits into `pixels`. Recently used ones are kept.
     QImage Fitted(const std::string& art, QSize pixels);
+    /// The same, drawn on one of the artwork's own threads when it is not kept: none until it is ready.
+    std::optional<QImage> FittedAside(const std::string& art, QSize pixels);
 
     /// Makes an image once and keeps it while it is recently used.
     template <class Make>
@@ -90,10 +97,16 @@ public:
 
 private:
     QSvgRenderer* Open(const std::string& art, const engine::Palette& palette);
+    std::future<Raster> Aside(const std::string& art, const engine::Palette& palette,
+                              std::function<double(QSizeF)> resolution, std::function<QImage(QImage)> finish);
 
     const engine::Content& content;
     QCache<QString, QSvgRenderer> documents;
     QCache<QString, Raster> images;
     QCache<QString, QSizeF> measures;
+    /// The fitted drawings being drawn, by their keys in `images`.
+    std::unordered_map<QString, std::future<Raster>> fitting;
+    /// Last, so that it waits for its jobs before the rest goes.
+    QThreadPool drawers;
 };
 }

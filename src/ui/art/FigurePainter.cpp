@@ -72,16 +72,10 @@ const Raster* FigurePainter::GetAside(const std::string& art, double resolution,
 
     auto [job, isNew] = jobs.try_emplace(key);
     if (isNew)
-        job->second = std::async(
-            std::launch::async,
-            [render = artwork.RenderJob(art, eighths / 8.0,
-                                        variant.palette != nullptr ? *variant.palette : engine::Palette()),
-             multiply = variant.multiply]
-            {
-                Raster raster = render();
-                raster.image = Multiplied(raster.image, multiply);
-                return raster;
-            });
+        job->second = artwork.RenderAside(art, eighths / 8.0,
+                                          variant.palette != nullptr ? *variant.palette : engine::Palette(),
+                                          [multiply = variant.multiply](QImage image)
+                                          { return Multiplied(std::move(image), multiply); });
     if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return nullptr;
     Raster& raster = rasters[job->first] = job->second.get();

@@ -17,6 +17,12 @@ Sprites Art::Frame(ArtWindow& window)
     if (source.isEmpty())
         return {};
     const double ratio = window.PixelRatio() * std::clamp(detail, 0.1, 1.0);
-    return Centred(Tinted(window.artwork.Fitted(source.toStdString(), (size() * ratio).toSize()), tint), ratio);
+    const std::optional<QImage> image = window.Fitted(source.toStdString(), (size() * ratio).toSize());
+    if (!image)
+    {
+        Postpone();
+        return {};
+    }
+    return Centred(Tinted(*image, tint), ratio);
 }
 }

@@ -52,8 +52,13 @@ Sprites FrameArt::Frame(ArtWindow& window)
         const auto middle = [](double length)
         { return static_cast<int>(length) % 2 != 0 ? (length + 1) / 2 : length / 2; };
         const QRectF box(QPointF(middle(width()) - middle(side), middle(height()) - middle(side)), QSizeF(side, side));
-        const QImage drawing = window.artwork.Fitted(icon.toStdString(), (box.size() * ratio).toSize());
-        sprites.push_back(CentredIn(Tinted(drawing, tint), box, ratio));
+        const std::optional<QImage> drawing = window.Fitted(icon.toStdString(), (box.size() * ratio).toSize());
+        if (!drawing)
+        {
+            Postpone();
+            return {};
+        }
+        sprites.push_back(CentredIn(Tinted(*drawing, tint), box, ratio));
     }
     if (showsStars)
     {

@@ -54,6 +54,13 @@ public:
     /// pictures had better wait for the next.
     bool IsFrameFull() const;
 
+    /// A drawing as large as fits into `pixels`. While work is spread, one that is not kept is drawn on another
+    /// thread, and there is none until it is ready.
+    std::optional<QImage> Fitted(const std::string& art, QSize pixels)
+    {
+        return spreadsWork ? artwork.FittedAside(art, pixels) : artwork.Fitted(art, pixels);
+    }
+
     bool spreadsWork = true;
     engine::Stage& stage;
     Artwork artwork;
