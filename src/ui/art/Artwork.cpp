@@ -137,8 +137,8 @@ Raster Artwork::Render(const std::string& art, double pixelsPerUnit, const engin
     return Draw(*document, PartOf(art), AtResolution(pixelsPerUnit));
 }
 
-std::future<Raster> Artwork::RenderAside(const std::string& art, double pixelsPerUnit,
-                                         const engine::Palette& palette, std::function<QImage(QImage)> finish)
+std::future<Raster> Artwork::RenderAside(const std::string& art, double pixelsPerUnit, const engine::Palette& palette,
+                                         std::function<QImage(QImage)> finish)
 {
     return Aside(art, palette, AtResolution(pixelsPerUnit), std::move(finish));
 }

@@ -72,10 +72,9 @@ const Raster* FigurePainter::GetAside(const std::string& art, double resolution,
 
     auto [job, isNew] = jobs.try_emplace(key);
     if (isNew)
-        job->second = artwork.RenderAside(art, eighths / 8.0,
-                                          variant.palette != nullptr ? *variant.palette : engine::Palette(),
-                                          [multiply = variant.multiply](QImage image)
-                                          { return Multiplied(std::move(image), multiply); });
+        job->second = artwork.RenderAside(
+            art, eighths / 8.0, variant.palette != nullptr ? *variant.palette : engine::Palette(),
+            [multiply = variant.multiply](QImage image) { return Multiplied(std::move(image), multiply); });
     if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return nullptr;
     Raster& raster = rasters[job->first] = job->second.get();
@@ -88,7 +87,7 @@ bool FigurePainter::PrepareAside(const engine::Outfit& outfit, double resolution
     const double partResolution = PartResolution(resolution);
     const std::string variantKey = VariantKey({&outfit.palette});
     bool isReady = true;
-    // Each part that is missing goes to a thread of its own at once, rather than one a frame.
+    // All the missing parts are drawn at once, side by side, rather than one a frame.
     for (const std::string& art : outfit.parts)
         if (!art.empty())
             isReady = GetAside(art, partResolution, {&outfit.palette}, variantKey) != nullptr && isReady;

@@ -39,8 +39,8 @@ public:
     void Add(Sprites& sprites, const engine::Animator& animator, const engine::Outfit& outfit,
              const Placement& placement);
 
-    /// The same as `Get`, but a drawing that is not ready is drawn on a thread of its own, and until it is done this
-    /// gives null.
+    /// The same as `Get`, but a drawing that is not ready is drawn on one of the artwork's threads, and until it is
+    /// done this gives null.
     const Raster* GetAside(const std::string& art, double resolution, const Variant& variant);
     /// Whether all the parts that `Add` would need at that resolution are ready; those that are not are drawn aside.
     bool PrepareAside(const engine::Outfit& outfit, double resolution);
