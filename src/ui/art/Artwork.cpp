@@ -21,6 +21,11 @@ constexpr qsizetype measuresKept = 4000;
 // Room for round joins, which a part's measured extent can miss, and a clear edge for smooth sampling.
 constexpr double partMargin = 2;
 
+std::string PathOf(const std::string& art)
+{
+    return "art/" + art.substr(0, art.find('#')) + ".svg";
+}
+
 QString PartOf(const std::string& art)
 {
     const std::size_t hash = art.find('#');
@@ -148,7 +153,7 @@ std::future<Raster> Artwork::Aside(const std::string& art, const engine::Palette
 {
     auto promise = std::make_shared<std::promise<Raster>>();
     std::future<Raster> result = promise->get_future();
-    const std::string path = "art/" + art.substr(0, art.find('#')) + ".svg";
+    const std::string path = PathOf(art);
     const auto svg = content.Find(path);
     if (!svg)
     {
@@ -211,7 +216,7 @@ std::optional<QImage> Artwork::FittedAside(const std::string& art, QSize pixels)
 
 QSvgRenderer* Artwork::Open(const std::string& art, const engine::Palette& palette)
 {
-    const std::string path = "art/" + art.substr(0, art.find('#')) + ".svg";
+    const std::string path = PathOf(art);
     std::string name = path;
     for (const auto& [from, to] : palette)
         name.append(from).append(to);

@@ -52,7 +52,7 @@ public:
     /// What the figure covers at rest.
     QRectF Extent(const engine::Skeleton& skeleton, const engine::Outfit& outfit);
 
-    /// Lets go of the pictures, after waiting for those being drawn.
+    /// Lets go of the pictures, and of those still being drawn.
     void Release();
 
 private:
