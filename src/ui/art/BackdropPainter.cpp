@@ -38,11 +38,33 @@ bool BackdropPainter::PaintLayer(Artwork& artwork)
     Raster raster = artwork.Render(layer.art, pixelRatio, landscape.mood.palette);
     if (!layer.unlit)
         raster.image = Multiplied(std::move(raster.image), landscape.mood.multiply);
+    Place(std::move(raster));
+    return !IsPainted();
+}
+
+bool BackdropPainter::PaintLayersAside(Artwork& artwork)
+{
+    if (jobs.empty())
+        for (std::size_t index = rasters.size(); index < landscape.layers.size(); ++index)
+        {
+            const auto& layer = landscape.layers[index];
+            jobs.push_back(artwork.RenderAside(
+                layer.art, pixelRatio, landscape.mood.palette,
+                [isLit = !layer.unlit, multiply = landscape.mood.multiply](QImage image)
+                { return isLit ? Multiplied(std::move(image), multiply) : image; }));
+        }
+    for (; !jobs.empty() && jobs.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+         jobs.pop_front())
+        Place(jobs.front().get());
+    return IsPainted();
+}
+
+void BackdropPainter::Place(Raster raster)
+{
     // Rounded to whole pixels, so that its repeats meet without a seam.
     const QPointF corner = QPointF((raster.bounds.topLeft() * pixelRatio).toPoint()) / pixelRatio;
     raster.bounds = {corner, QSizeF(raster.image.size()) / pixelRatio};
     rasters.push_back(std::move(raster));
-    return !IsPainted();
 }
 
 void BackdropPainter::AddBack(Sprites& sprites, const View& view) const

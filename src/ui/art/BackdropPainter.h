@@ -3,6 +3,9 @@
 #include "engine/stage/Landscape.h"
 #include "ui/art/Sprites.h"
 
+#include <deque>
+#include <future>
+
 namespace ui
 {
 /// The sky and the parallax layers of one landscape, drawn once for one size of screen.
@@ -16,6 +19,9 @@ public:
 
     /// Paints the next layer. Returns whether any is left.
     bool PaintLayer(Artwork& artwork);
+    /// Paints all the layers that are left on the artwork's threads, side by side, and keeps those that are done.
+    /// Returns whether all of them are painted.
+    bool PaintLayersAside(Artwork& artwork);
     bool IsPainted() const { return rasters.size() == landscape.layers.size(); }
 
     struct View
@@ -36,6 +42,8 @@ public:
     engine::Color Light() const { return {(landscape.mood.multiply.rgb >> 1U & 0x7F7F7FU) + 0x808080U}; }
 
 private:
+    /// Keeps the next layer's picture.
+    void Place(Raster raster);
     void AddLayers(Sprites& sprites, const View& view, bool front) const;
 
     engine::Landscape landscape;
@@ -43,5 +51,7 @@ private:
     QImage sky;
     /// Those of the landscape's layers that are painted, in its order.
     std::vector<Raster> rasters;
+    /// The layers after those, while they are being painted aside.
+    std::deque<std::future<Raster>> jobs;
 };
 }

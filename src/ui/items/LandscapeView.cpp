@@ -35,7 +35,7 @@ Sprites LandscapeView::Frame(ArtWindow& window)
         return {};
     if (picture.size() != pixels)
     {
-        // Each layer can take milliseconds, so they are spread over frames like other new pictures.
+        // Each layer can take milliseconds, so while work is spread they are painted aside, like other new pictures.
         if (!backdrop || backdropPixels != pixels)
         {
             backdrop.emplace(
@@ -43,9 +43,12 @@ Sprites LandscapeView::Frame(ArtWindow& window)
                 pixels.height() / shownHeight);
             backdropPixels = pixels;
         }
-        while (backdrop->PaintLayer(window.artwork) && !window.IsFrameFull())
-        {
-        }
+        if (window.spreadsWork)
+            backdrop->PaintLayersAside(window.artwork);
+        else
+            while (backdrop->PaintLayer(window.artwork))
+            {
+            }
         if (!backdrop->IsPainted())
         {
             Postpone();
