@@ -48,10 +48,9 @@ bool BackdropPainter::PaintLayersAside(Artwork& artwork)
         for (std::size_t index = rasters.size(); index < landscape.layers.size(); ++index)
         {
             const auto& layer = landscape.layers[index];
-            jobs.push_back(artwork.RenderAside(
-                layer.art, pixelRatio, landscape.mood.palette,
-                [isLit = !layer.unlit, multiply = landscape.mood.multiply](QImage image)
-                { return isLit ? Multiplied(std::move(image), multiply) : image; }));
+            jobs.push_back(artwork.RenderAside(layer.art, pixelRatio, landscape.mood.palette,
+                                               [isLit = !layer.unlit, multiply = landscape.mood.multiply](QImage image)
+                                               { return isLit ? Multiplied(std::move(image), multiply) : image; }));
         }
     for (; !jobs.empty() && jobs.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
          jobs.pop_front())
