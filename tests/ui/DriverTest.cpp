@@ -2,9 +2,11 @@
 #include "support/Paths.h"
 #include "ui/window/GameWindow.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QThread>
 
 #include <QtTest/qtesttouch.h>
 #include <gmock/gmock.h>
@@ -87,7 +89,18 @@ TEST(Window, AScreenBuiltOverSeveralFramesEndsUpTheSame)
                 town.driver.Run().Pass(0.01);
                 screen.Draw();
             }
-            pictures.push_back(screen.Window().grabWindow().copy(100, 100, 1080, 540));
+            const auto picture = [&screen] { return screen.Window().grabWindow().copy(100, 100, 1080, 540); };
+            pictures.push_back(picture());
+            // Drawings drawn aside take their own time, however the game's time goes: it stands still meanwhile.
+            QElapsedTimer waited;
+            waited.start();
+            while (spreadsWork && pictures.back() != pictures.front() && waited.elapsed() < 20'000)
+            {
+                QThread::msleep(20);
+                QCoreApplication::sendPostedEvents();
+                screen.Draw();
+                pictures.back() = picture();
+            }
         }
         EXPECT_EQ(pictures.front(), pictures.back()) << lines.front();
     }
