@@ -197,7 +197,7 @@ std::optional<QImage> Artwork::FittedAside(const std::string& art, QSize pixels)
 {
     // What is done goes to the cache at once, whether or not its item still wants it, so that nothing waits here.
     for (auto job = fitting.begin(); job != fitting.end();)
-        if (job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (IsDone(job->second))
         {
             const QImage image = job->second.get().image;
             images.insert(job->first, new Raster{image, {}}, image.sizeInBytes());

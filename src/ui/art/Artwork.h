@@ -42,6 +42,12 @@ QImage Multiplied(QImage image, engine::Color color);
 /// Mixes a colour into the shape, by that colour's alpha.
 QImage Tinted(QImage image, const QColor& color);
 
+/// Whether a drawing drawn aside is done, without waiting for it.
+inline bool IsDone(const std::future<Raster>& job)
+{
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 /// Turns the drawings of `content/art` into pixels at the size at which they are shown.
 class Artwork
 {

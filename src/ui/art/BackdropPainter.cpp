@@ -52,8 +52,7 @@ bool BackdropPainter::PaintLayersAside(Artwork& artwork)
                                                [isLit = !layer.unlit, multiply = landscape.mood.multiply](QImage image)
                                                { return isLit ? Multiplied(std::move(image), multiply) : image; }));
         }
-    for (; !jobs.empty() && jobs.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-         jobs.pop_front())
+    for (; !jobs.empty() && IsDone(jobs.front()); jobs.pop_front())
         Place(jobs.front().get());
     return IsPainted();
 }

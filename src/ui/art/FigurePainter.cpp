@@ -75,7 +75,7 @@ const Raster* FigurePainter::GetAside(const std::string& art, double resolution,
         job->second = artwork.RenderAside(
             art, eighths / 8.0, variant.palette != nullptr ? *variant.palette : engine::Palette(),
             [multiply = variant.multiply](QImage image) { return Multiplied(std::move(image), multiply); });
-    if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!IsDone(job->second))
         return nullptr;
     Raster& raster = rasters[job->first] = job->second.get();
     jobs.erase(job);

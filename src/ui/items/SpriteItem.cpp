@@ -206,10 +206,9 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         return nullptr;
     // A new picture can cost milliseconds, so once a frame has painted enough of them the rest wait for the next: a new
     // item then appears a frame later, and one that has changed keeps its last picture until then.
-    const auto tryAgain = [this] { QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection); };
     if (!IsOpaqueCrowd() && artWindow->IsFrameFull())
     {
-        tryAgain();
+        FrameAgain();
         return node.release();
     }
     engine::RunGuarded(
@@ -217,7 +216,7 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         {
             Sprites sprites = Frame(*artWindow);
             if (std::exchange(isPostponed, false))
-                tryAgain();
+                FrameAgain();
             else if (IsCrowd() && artWindow->IsSoftware())
                 Reuse<CrowdNode>(node, *artWindow).Show(std::move(sprites), boundingRect(), IsOpaqueCrowd());
             else

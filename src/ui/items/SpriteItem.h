@@ -38,6 +38,8 @@ protected:
     /// Called from `Frame` when its pictures are not ready: the item keeps what it showed, and `Frame` is called again
     /// in the next frame.
     void Postpone() { isPostponed = true; }
+    /// Asks for `Frame` again in the next frame, keeping what this one gives.
+    void FrameAgain() { QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection); }
 
     /// An image made for this window's pixel ratio, in the middle of the item.
     Sprites Centred(const QImage& image, double pixelRatio) const;

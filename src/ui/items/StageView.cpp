@@ -11,7 +11,7 @@ Sprites StageView::Frame(ArtWindow& window)
                                      window.spreadsWork);
     // Behind a panel the world is framed again only when asked to, and what is being drawn must still come.
     if (painter->HasLeftOut())
-        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+        FrameAgain();
     for (Sprite& sprite : sprites)
         sprite.transform *= QTransform::fromScale(scale, scale);
     return sprites;
