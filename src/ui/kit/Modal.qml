@@ -15,6 +15,9 @@ Group {
     property real panelHeight: 654
     // From 0 to 1 as the panel pops in. Scaling a whole screen is too slow in software, so there it hops up instead.
     property real arrival: 1
+    // From 0 to 1 as the shade darkens what lies behind. In software every step of it paints the whole screen again,
+    // so there the shade falls at once, a frame after the panel has appeared rather than in the same costly frame.
+    property real dusk: 1
     readonly property bool hops: GraphicsInfo.api === GraphicsInfo.Software
     readonly property real contentTop: title ? 50 : 30
     readonly property real contentMargin: 30
@@ -31,9 +34,10 @@ Group {
         parent: root
         anchors.fill: parent
         color: Theme.shade
-
-        Blocker {}
+        visible: !root.hops || root.arrival > 0
+        opacity: root.hops ? 1 : root.dusk
     }
+    Blocker { parent: root }
     Item {
         id: panel
         parent: root
@@ -109,7 +113,7 @@ Group {
     ParallelAnimation {
         id: entrance
 
-        NumberAnimation { target: shade; property: "opacity"; from: 0; to: 1; duration: 120 }
+        NumberAnimation { target: root; property: "dusk"; from: 0; to: 1; duration: 120 }
         NumberAnimation { target: root; property: "arrival"; from: 0; to: 1; duration: 180; easing.type: Easing.OutBack }
     }
 }
