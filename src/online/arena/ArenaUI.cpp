@@ -42,10 +42,12 @@ net::FighterBody GatherFighter(const state::StatsManager& stats)
             .tier = stats.GetCharacterTierLevel()};
 }
 
+constexpr std::size_t statisticCount = 6;
+
 void ListStatistics(shell::Rows<shell::Label>& rows, const net::FighterBody& fighter)
 {
     using engine::GetNumberFormat;
-    const std::array<std::pair<const char*, std::string>, 6> lines{{
+    const std::array<std::pair<const char*, std::string>, statisticCount> lines{{
         {"icons/damage", "Pvp damage: " + GetNumberFormat(fighter.damage)},
         {"icons/health", "Health: " + GetNumberFormat(fighter.health)},
         {"icons/armor", "Armor: " + GetNumberFormat(fighter.armor)},
@@ -53,7 +55,6 @@ void ListStatistics(shell::Rows<shell::Label>& rows, const net::FighterBody& fig
         {"icons/crit-damage", "Crit damage: " + shell::PercentText(fighter.crit_damage)},
         {"icons/armor-pen", "Armor pen: " + GetNumberFormat(fighter.armor_pen)},
     }};
-    rows.Resize(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         rows[i].SetIcon(lines[i].first);
@@ -78,6 +79,9 @@ ArenaUI::ArenaUI(shell::Context& context, shell::Widget& building, UsernameScree
       background(context.root, "arenaLobby", context.sound), owner(context.loop)
 {
     arenaEnterLockedObject.SetText(fmt::format("<sprite=0> Unlocks at level {}", requiredLevel));
+    // The rows are there before the lobby is built, which builds them with it, a few a frame, rather than all at once
+    // when the first standing arrives.
+    statistics.Resize(statisticCount);
     owner.Listen(context.stats.onTierUpdated, [this] { UpdateArenaStats(); });
     owner.Listen(arenaShop.onNotificationChanged, [this](bool isActive) { notificationObject.Show(isActive); });
     owner.Every(cachePeriod, [this] { isUIdataChanged = true; });
