@@ -71,6 +71,8 @@ struct Outfit
 {
     std::vector<std::string> parts;
     Palette palette;
+
+    friend bool operator==(const Outfit&, const Outfit&) = default;
 };
 
 struct Skeleton

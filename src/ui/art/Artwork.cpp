@@ -127,11 +127,15 @@ Artwork::~Artwork() = default;
 
 QRectF Artwork::Bounds(const std::string& art, const engine::Palette& palette)
 {
+    // A palette changes colours and no shapes.
+    if (const auto known = extents.find(art); known != extents.end())
+        return known->second;
     const QSvgRenderer* const document = Open(art, palette);
-    if (document == nullptr)
-        return {};
     const QString part = PartOf(art);
-    return part.isEmpty() ? document->viewBoxF() : document->boundsOnElement(part);
+    const QRectF bounds = document == nullptr ? QRectF()
+                          : part.isEmpty()    ? document->viewBoxF()
+                                              : document->boundsOnElement(part);
+    return extents.emplace(art, bounds).first->second;
 }
 
 Raster Artwork::Render(const std::string& art, double pixelsPerUnit, const engine::Palette& palette)

@@ -55,7 +55,8 @@ public:
     explicit Artwork(const engine::Content& content);
     ~Artwork();
 
-    /// A drawing's view box or a part's extent. Empty, after a warning, if there is no such drawing.
+    /// A drawing's view box or a part's extent, which is the same in every palette: this one is the palette in which
+    /// it is about to be drawn. Empty, after a warning, if there is no such drawing.
     QRectF Bounds(const std::string& art, const engine::Palette& palette = {});
 
     /// Draws it anew; the caller keeps the result for as long as it needs it.
@@ -110,6 +111,8 @@ private:
     QCache<QString, QSvgRenderer> documents;
     QCache<QString, Raster> images;
     QCache<QString, QSizeF> measures;
+    /// A figure is measured whenever it is dressed, and finding a part's extent goes over all of its shapes.
+    std::unordered_map<std::string, QRectF> extents;
     /// The fitted drawings being drawn, by their keys in `images`.
     std::unordered_map<QString, std::future<Raster>> fitting;
     /// Last, so that it waits for its jobs before the rest goes.

@@ -48,9 +48,16 @@ bool FigureView::Dress(ArtWindow& window)
     if (portrait == nullptr || portrait->GetState().icon.empty())
         return false;
     const engine::Skeleton& skeleton = window.stage.library.GetSkeleton(portrait->GetState().icon);
-    outfit = skeleton.Compose(portrait->Skins());
-    extent = painter->Extent(skeleton, outfit);
-    painter->Release();
+    engine::Outfit next = skeleton.Compose(portrait->Skins());
+    // A figure told of a change that leaves it as it was, as when the screen around it is filled again, keeps its
+    // pictures.
+    if (&skeleton != dressed || next != outfit)
+    {
+        dressed = &skeleton;
+        outfit = std::move(next);
+        extent = painter->Extent(skeleton, outfit);
+        painter->Release();
+    }
     animator.emplace(skeleton);
     if (!clipName.isEmpty())
         animator->Play(clipName.toStdString(), true);

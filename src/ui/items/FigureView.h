@@ -44,6 +44,8 @@ private:
     std::optional<FigurePainter> painter;
     /// Absent until the next frame whenever the figure has changed.
     std::optional<engine::Animator> animator;
+    /// What it wears, and on which skeleton.
+    const engine::Skeleton* dressed = nullptr;
     engine::Outfit outfit;
     QRectF extent;
     double lastTime = 0;
