@@ -15,8 +15,7 @@ Group {
     property real panelHeight: 654
     // From 0 to 1 as the panel pops in. Scaling a whole screen is too slow in software, so there it hops up instead.
     property real arrival: 1
-    // From 0 to 1 as the shade darkens what lies behind. In software every step of it paints the whole screen again,
-    // so there the shade falls at once, a frame after the panel has appeared rather than in the same costly frame.
+    // From 0 to 1 as the shade darkens what lies behind.
     property real dusk: 1
     readonly property bool hops: GraphicsInfo.api === GraphicsInfo.Software
     readonly property real contentTop: title ? 50 : 30
@@ -29,13 +28,23 @@ Group {
     onHidesWorldChanged: (Window.window as ArtWindow)?.cover(root, hidesWorld)
     Component.onCompleted: if (visible) entrance.restart()
 
-    Rectangle {
-        id: shade
+    // In software every change to the shade paints all that lies behind it again. There it does not fade but falls a
+    // third of the screen at a time, in the frames after the one in which the panel appears.
+    Repeater {
         parent: root
-        anchors.fill: parent
-        color: Theme.shade
-        visible: !root.hops || root.arrival > 0
-        opacity: root.hops ? 1 : root.dusk
+        model: [0, 0.5, 0.8]
+
+        Rectangle {
+            required property int index
+            required property real modelData
+
+            y: Math.round(root.height * index / 3)
+            width: root.width
+            height: Math.round(root.height * (index + 1) / 3) - y
+            color: Theme.shade
+            visible: !root.hops || root.arrival > modelData
+            opacity: root.hops ? 1 : root.dusk
+        }
     }
     Blocker { parent: root }
     Item {
