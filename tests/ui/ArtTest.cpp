@@ -147,6 +147,28 @@ TEST_F(Drawing, TheStageDrawsNewFiguresAndPropsAsideAndShowsThemAsTheyWouldBe)
     }
 }
 
+TEST_F(Drawing, APartDrawnAsideComesOutAsOneDrawnAtOnceInEveryVariant)
+{
+    const engine::Palette palette{{"#FFD23F", "#FFB3D4"}, {"#EB9E2A", "#E87FB4"}};
+    const FigurePainter::Variant variants[] = {
+        {}, {.palette = &palette}, {.multiply = {0x8090A0}}, {.palette = &palette, .isWhite = true}};
+    for (const FigurePainter::Variant& variant : variants)
+    {
+        FigurePainter atOnce(artwork);
+        FigurePainter aside(artwork);
+        const Raster* drawn = aside.GetAside("enemies/slime#body", 1.5, variant);
+        for (int attempt = 0; attempt < 500 && drawn == nullptr; ++attempt)
+        {
+            QThread::msleep(10);
+            drawn = aside.GetAside("enemies/slime#body", 1.5, variant);
+        }
+        ASSERT_NE(drawn, nullptr);
+        const Raster& expected = atOnce.Get("enemies/slime#body", 1.5, variant);
+        EXPECT_EQ(drawn->image, expected.image) << variant.multiply.rgb << ' ' << variant.isWhite;
+        EXPECT_EQ(drawn->bounds, expected.bounds);
+    }
+}
+
 TEST_F(Drawing, AFittedDrawingDrawnAsideComesOutAsOneDrawnAtOnce)
 {
     const QImage atOnce = Artwork(content).Fitted("props/wise-tree", {300, 200});

@@ -74,7 +74,8 @@ const Raster* FigurePainter::GetAside(const std::string& art, double resolution,
     if (isNew)
         job->second = artwork.RenderAside(
             art, eighths / 8.0, variant.palette != nullptr ? *variant.palette : engine::Palette(),
-            [multiply = variant.multiply](QImage image) { return Multiplied(std::move(image), multiply); });
+            [multiply = variant.multiply, isWhite = variant.isWhite](QImage image)
+            { return isWhite ? Tinted(std::move(image), Qt::white) : Multiplied(std::move(image), multiply); });
     if (!IsDone(job->second))
         return nullptr;
     Raster& raster = rasters[job->first] = job->second.get();
