@@ -138,6 +138,42 @@ QRectF Artwork::Bounds(const std::string& art, const engine::Palette& palette)
     return extents.emplace(art, bounds).first->second;
 }
 
+std::optional<QRectF> Artwork::BoundsAside(const std::string& art)
+{
+    if (const auto known = extents.find(art); known != extents.end())
+        return known->second;
+    if (const auto job = measuring.find(art); job != measuring.end())
+    {
+        if (!IsDone(job->second))
+            return std::nullopt;
+        const QRectF bounds = job->second.get();
+        measuring.erase(job);
+        return extents.emplace(art, bounds).first->second;
+    }
+    const auto svg = content.Find(PathOf(art));
+    if (!svg)
+    {
+        qWarning("There is no drawing \"%s\".", art.c_str());
+        return extents.emplace(art, QRectF()).first->second;
+    }
+    auto promise = std::make_shared<std::promise<QRectF>>();
+    measuring.emplace(art, promise->get_future());
+    drawers.start(
+        [promise, svg = Recolored(*svg, {}), part = PartOf(art)]
+        {
+            try
+            {
+                QSvgRenderer document(svg);
+                promise->set_value(part.isEmpty() ? document.viewBoxF() : document.boundsOnElement(part));
+            }
+            catch (...)
+            {
+                promise->set_exception(std::current_exception());
+            }
+        });
+    return std::nullopt;
+}
+
 Raster Artwork::Render(const std::string& art, double pixelsPerUnit, const engine::Palette& palette)
 {
     QSvgRenderer* const document = Open(art, palette);

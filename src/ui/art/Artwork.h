@@ -42,8 +42,9 @@ QImage Multiplied(QImage image, engine::Color color);
 /// Mixes a colour into the shape, by that colour's alpha.
 QImage Tinted(QImage image, const QColor& color);
 
-/// Whether a drawing drawn aside is done, without waiting for it.
-inline bool IsDone(const std::future<Raster>& job)
+/// Whether a job done aside is done, without waiting for it.
+template <class Result>
+bool IsDone(const std::future<Result>& job)
 {
     return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -58,6 +59,8 @@ public:
     /// A drawing's view box or a part's extent, which is the same in every palette: this one is the palette in which
     /// it is about to be drawn. Empty, after a warning, if there is no such drawing.
     QRectF Bounds(const std::string& art, const engine::Palette& palette = {});
+    /// The same, found on one of the artwork's own threads when it is not known yet: none until it is.
+    std::optional<QRectF> BoundsAside(const std::string& art);
 
     /// Draws it anew; the caller keeps the result for as long as it needs it.
     Raster Render(const std::string& art, double pixelsPerUnit, const engine::Palette& palette = {});
@@ -113,6 +116,8 @@ private:
     QCache<QString, QSizeF> measures;
     /// A figure is measured whenever it is dressed, and finding a part's extent goes over all of its shapes.
     std::unordered_map<std::string, QRectF> extents;
+    /// The extents being found, by their drawings.
+    std::unordered_map<std::string, std::future<QRectF>> measuring;
     /// The fitted drawings being drawn, by their keys in `images`.
     std::unordered_map<QString, std::future<Raster>> fitting;
     /// Last, so that it waits for its jobs before the rest goes.

@@ -125,27 +125,6 @@ void FigurePainter::Add(Sprites& sprites, const engine::Animator& animator, cons
     }
 }
 
-bool FigurePainter::Prepare(const engine::Outfit& outfit, double resolution, const std::function<bool()>& hasTime)
-{
-    const double partResolution = PartResolution(resolution);
-    const int eighths = Eighths(partResolution);
-    bool hasPainted = false;
-    const std::string variantKey = VariantKey({&outfit.palette});
-    for (const std::string& art : outfit.parts)
-    {
-        if (art.empty())
-            continue;
-        SetKey(art, eighths, variantKey);
-        if (rasters.contains(key))
-            continue;
-        if (hasPainted && !hasTime())
-            return false;
-        Get(art, partResolution, {&outfit.palette});
-        hasPainted = true;
-    }
-    return true;
-}
-
 QRectF FigurePainter::Extent(const engine::Skeleton& skeleton, const engine::Outfit& outfit)
 {
     QRectF extent;
@@ -153,5 +132,20 @@ QRectF FigurePainter::Extent(const engine::Skeleton& skeleton, const engine::Out
         if (!outfit.parts[slot].empty() && skeleton.slots[slot].alpha > 0)
             extent |= artwork.Bounds(outfit.parts[slot], outfit.palette);
     return extent;
+}
+
+std::optional<QRectF> FigurePainter::ExtentAside(const engine::Skeleton& skeleton, const engine::Outfit& outfit)
+{
+    QRectF extent;
+    bool isKnown = true;
+    // All the missing extents are found at once, side by side.
+    for (std::size_t slot = 0; slot < skeleton.slots.size(); ++slot)
+        if (!outfit.parts[slot].empty() && skeleton.slots[slot].alpha > 0)
+        {
+            const std::optional<QRectF> bounds = artwork.BoundsAside(outfit.parts[slot]);
+            isKnown = bounds.has_value() && isKnown;
+            extent |= bounds.value_or(QRectF());
+        }
+    return isKnown ? std::optional(extent) : std::nullopt;
 }
 }

@@ -3,7 +3,6 @@
 #include "engine/skeleton/Animator.h"
 #include "ui/art/Sprites.h"
 
-#include <functional>
 #include <future>
 #include <unordered_map>
 
@@ -45,12 +44,10 @@ public:
     /// Whether all the parts that `Add` would need at that resolution are ready; those that are not are drawn aside.
     bool PrepareAside(const engine::Outfit& outfit, double resolution);
 
-    /// Paints the parts of the outfit that `Add` would need at that resolution, for as long as `hasTime` says so; at
-    /// least one part is painted at each call. Returns whether all of them are ready.
-    bool Prepare(const engine::Outfit& outfit, double resolution, const std::function<bool()>& hasTime);
-
     /// What the figure covers at rest.
     QRectF Extent(const engine::Skeleton& skeleton, const engine::Outfit& outfit);
+    /// The same, with the extents of parts not measured before found aside: none until all of them are known.
+    std::optional<QRectF> ExtentAside(const engine::Skeleton& skeleton, const engine::Outfit& outfit);
 
     /// Lets go of the pictures, and of those still being drawn.
     void Release();

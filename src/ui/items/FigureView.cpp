@@ -55,7 +55,7 @@ bool FigureView::Dress(ArtWindow& window)
     {
         dressed = &skeleton;
         outfit = std::move(next);
-        extent = painter->Extent(skeleton, outfit);
+        extent.reset();
         painter->Release();
     }
     animator.emplace(skeleton);
@@ -73,14 +73,23 @@ Sprites FigureView::Frame(ArtWindow& window)
     animator->Advance(static_cast<float>(now - std::exchange(lastTime, now)));
 
     const bool isFitted = zoom <= 0;
-    const double scale = isFitted ? std::min(width() / extent.width(), height() / extent.height()) : zoom;
+    if (isFitted && !extent)
+        extent = window.spreadsWork ? painter->ExtentAside(*dressed, outfit)
+                                    : std::optional(painter->Extent(*dressed, outfit));
+    if (isFitted && !extent)
+    {
+        Postpone();
+        return {};
+    }
+    const double scale = isFitted ? std::min(width() / extent->width(), height() / extent->height()) : zoom;
     QTransform transform(isMirrored ? -scale : scale, 0, 0, scale, width() / 2, height());
     if (isFitted)
-        transform.translate(-extent.center().x(), -extent.bottom());
+        transform.translate(-extent->center().x(), -extent->bottom());
 
-    // A figure's parts are many new pictures, so they are spread over frames like those of other items.
+    // A figure's parts are many new pictures: they are drawn aside, all at once, and the figure shows when all of them
+    // are ready.
     const double resolution = scale * window.PixelRatio();
-    if (!painter->Prepare(outfit, resolution, [&window] { return !window.IsFrameFull(); }))
+    if (window.spreadsWork && !painter->PrepareAside(outfit, resolution))
     {
         Postpone();
         return {};

@@ -47,7 +47,8 @@ private:
     /// What it wears, and on which skeleton.
     const engine::Skeleton* dressed = nullptr;
     engine::Outfit outfit;
-    QRectF extent;
+    /// What it covers at rest, once it has been measured.
+    std::optional<QRectF> extent;
     double lastTime = 0;
 };
 }
