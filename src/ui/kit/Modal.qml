@@ -13,18 +13,20 @@ Group {
     property Widget close
     property real panelWidth: 1200
     property real panelHeight: 654
-    // From 0 to 1 as the panel pops in. Scaling a whole screen is too slow in software, so there it hops up instead.
+    // From 0 to 1 as the panel pops in. In software, where every move of a whole screen paints all of it again, the
+    // panel stands still from its first frame and only the shade falls.
     property real arrival: 1
     // From 0 to 1 as the shade darkens what lies behind.
     property real dusk: 1
-    readonly property bool hops: GraphicsInfo.api === GraphicsInfo.Software
+    readonly property bool isSoftware: GraphicsInfo.api === GraphicsInfo.Software
     readonly property real contentTop: title ? 50 : 30
     readonly property real contentMargin: 30
-    readonly property bool hidesWorld: visible && !entrance.running && panelWidth * panelHeight >= 0.8 * width * height
+    readonly property bool hidesWorld: visible && (isSoftware || !entrance.running)
+                                       && panelWidth * panelHeight >= 0.8 * width * height
 
     anchors.fill: parent
     onVisibleChanged: if (visible) entrance.restart()
-    // Once a panel that hides nearly all of the world has come to rest, the world stands still behind it.
+    // Once a panel that hides nearly all of the world is at rest, the world stands still behind it.
     onHidesWorldChanged: (Window.window as ArtWindow)?.cover(root, hidesWorld)
     Component.onCompleted: if (visible) entrance.restart()
 
@@ -42,8 +44,8 @@ Group {
             width: root.width
             height: Math.round(root.height * (index + 1) / 3) - y
             color: Theme.shade
-            visible: !root.hops || root.arrival > modelData
-            opacity: root.hops ? 1 : root.dusk
+            visible: !root.isSoftware || root.arrival > modelData
+            opacity: root.isSoftware ? 1 : root.dusk
         }
     }
     Blocker { parent: root }
@@ -51,8 +53,8 @@ Group {
         id: panel
         parent: root
         x: Math.round((root.width - width) / 2)
-        y: Math.round((root.height - height) / 2 + (root.hops ? 70 * (1 - root.arrival) : 0)) + 13
-        scale: root.hops ? 1 : 0.86 + 0.14 * root.arrival
+        y: Math.round((root.height - height) / 2) + 13
+        scale: root.isSoftware ? 1 : 0.86 + 0.14 * root.arrival
         width: root.panelWidth
         height: root.panelHeight
 
