@@ -185,6 +185,26 @@ TEST_F(Drawing, AFittedDrawingDrawnAsideComesOutAsOneDrawnAtOnce)
     EXPECT_TRUE(artwork.FittedAside("props/wise-tree", {300, 200}));
 }
 
+TEST_F(Drawing, ExtentsFoundAsideAreThoseFoundAtOnce)
+{
+    // A part, and a whole drawing, whose extent is its view box.
+    for (const char* art : {"enemies/slime#body", "props/wise-tree"})
+    {
+        const QRectF atOnce = Artwork(content).Bounds(art);
+        ASSERT_FALSE(atOnce.isEmpty()) << art;
+        std::optional<QRectF> aside = artwork.BoundsAside(art);
+        EXPECT_FALSE(aside) << art;
+        for (int attempt = 0; attempt < 500 && !aside; ++attempt)
+        {
+            QThread::msleep(10);
+            aside = artwork.BoundsAside(art);
+        }
+        ASSERT_TRUE(aside) << art;
+        EXPECT_EQ(*aside, atOnce) << art;
+        EXPECT_EQ(artwork.Bounds(art), atOnce) << art;
+    }
+}
+
 TEST_F(Drawing, SpritesComeOutAsQPainterDrawsThemAndStayInsideTheClip)
 {
     const Raster raster = artwork.Render("enemies/slime#body", 1.5);

@@ -138,6 +138,26 @@ QRectF Artwork::Bounds(const std::string& art, const engine::Palette& palette)
     return extents.emplace(art, bounds).first->second;
 }
 
+template <class Job>
+std::future<std::invoke_result_t<Job>> Artwork::Start(Job job)
+{
+    auto promise = std::make_shared<std::promise<std::invoke_result_t<Job>>>();
+    std::future<std::invoke_result_t<Job>> result = promise->get_future();
+    drawers.start(
+        [promise, job = std::move(job)]
+        {
+            try
+            {
+                promise->set_value(job());
+            }
+            catch (...)
+            {
+                promise->set_exception(std::current_exception());
+            }
+        });
+    return result;
+}
+
 std::optional<QRectF> Artwork::BoundsAside(const std::string& art)
 {
     if (const auto known = extents.find(art); known != extents.end())
@@ -156,21 +176,12 @@ std::optional<QRectF> Artwork::BoundsAside(const std::string& art)
         qWarning("There is no drawing \"%s\".", art.c_str());
         return extents.emplace(art, QRectF()).first->second;
     }
-    auto promise = std::make_shared<std::promise<QRectF>>();
-    measuring.emplace(art, promise->get_future());
-    drawers.start(
-        [promise, svg = Recolored(*svg, {}), part = PartOf(art)]
-        {
-            try
-            {
-                QSvgRenderer document(svg);
-                promise->set_value(part.isEmpty() ? document.viewBoxF() : document.boundsOnElement(part));
-            }
-            catch (...)
-            {
-                promise->set_exception(std::current_exception());
-            }
-        });
+    measuring.emplace(art, Start(
+                               [svg = Recolored(*svg, {}), part = PartOf(art)]
+                               {
+                                   QSvgRenderer document(svg);
+                                   return part.isEmpty() ? document.viewBoxF() : document.boundsOnElement(part);
+                               }));
     return std::nullopt;
 }
 
@@ -191,35 +202,25 @@ std::future<Raster> Artwork::RenderAside(const std::string& art, double pixelsPe
 std::future<Raster> Artwork::Aside(const std::string& art, const engine::Palette& palette,
                                    std::function<double(QSizeF)> resolution, std::function<QImage(QImage)> finish)
 {
-    auto promise = std::make_shared<std::promise<Raster>>();
-    std::future<Raster> result = promise->get_future();
-    const std::string path = PathOf(art);
-    const auto svg = content.Find(path);
+    const auto svg = content.Find(PathOf(art));
     if (!svg)
     {
         qWarning("There is no drawing \"%s\".", art.c_str());
-        promise->set_value({TransparentImage({}), {}});
-        return result;
+        std::promise<Raster> nothing;
+        nothing.set_value({TransparentImage({}), {}});
+        return nothing.get_future();
     }
     // The job parses a document of its own: a document draws on one thread at a time.
-    drawers.start(
-        [promise, svg = Recolored(*svg, palette), part = PartOf(art), resolution = std::move(resolution),
+    return Start(
+        [svg = Recolored(*svg, palette), part = PartOf(art), resolution = std::move(resolution),
          finish = std::move(finish)]
         {
-            try
-            {
-                QSvgRenderer document(svg);
-                Raster raster = Draw(document, part, resolution);
-                if (finish)
-                    raster.image = finish(std::move(raster.image));
-                promise->set_value(std::move(raster));
-            }
-            catch (...)
-            {
-                promise->set_exception(std::current_exception());
-            }
+            QSvgRenderer document(svg);
+            Raster raster = Draw(document, part, resolution);
+            if (finish)
+                raster.image = finish(std::move(raster.image));
+            return raster;
         });
-    return result;
 }
 
 QImage Artwork::Fitted(const std::string& art, QSize pixels)

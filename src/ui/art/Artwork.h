@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 
 class QSvgRenderer;
@@ -107,6 +108,9 @@ public:
 
 private:
     QSvgRenderer* Open(const std::string& art, const engine::Palette& palette);
+    /// Runs the job on one of the artwork's own threads.
+    template <class Job>
+    std::future<std::invoke_result_t<Job>> Start(Job job);
     std::future<Raster> Aside(const std::string& art, const engine::Palette& palette,
                               std::function<double(QSizeF)> resolution, std::function<QImage(QImage)> finish);
 
