@@ -108,9 +108,7 @@ void SpriteGroup::Gather(QQuickItem& item, double opacity, std::optional<QRectF>
             clip = clip ? *clip & box : box;
         }
     }
-    // Only an item with contents can be a sprite item.
-    auto* const spriteItem =
-        &item != this && item.flags().testFlag(ItemHasContents) ? qobject_cast<SpriteItem*>(&item) : nullptr;
+    SpriteItem* const spriteItem = &item != this ? Of(item) : nullptr;
     // A group inside paints all that it holds as its own sprites.
     if (spriteItem != nullptr && qobject_cast<SpriteGroup*>(&item) != nullptr)
     {

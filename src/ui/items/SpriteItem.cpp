@@ -186,7 +186,7 @@ void SpriteItem::Changed()
 SpriteItem* SpriteItem::Group() const
 {
     for (QQuickItem* outer = parentItem(); outer != nullptr; outer = outer->parentItem())
-        if (auto* const group = qobject_cast<SpriteItem*>(outer); group != nullptr && group->IsGroup())
+        if (SpriteItem* const group = Of(*outer); group != nullptr && group->IsGroup())
             return group;
     return nullptr;
 }

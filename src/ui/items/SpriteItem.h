@@ -24,6 +24,13 @@ public:
     /// Asks for `Frame` again, of this item or of the group that paints it.
     void Changed();
 
+    /// The item as a sprite item, or null. Only an item with contents can be one, and the flag is quicker to look at
+    /// than a cast: the walks over a screen's items ask this of every item.
+    static SpriteItem* Of(QQuickItem& item)
+    {
+        return item.flags().testFlag(ItemHasContents) ? qobject_cast<SpriteItem*>(&item) : nullptr;
+    }
+
 protected:
     virtual Sprites Frame(ArtWindow& window) = 0;
     virtual void Attach(ArtWindow& /*window*/) {}
