@@ -32,10 +32,16 @@ QString PartOf(const std::string& art)
     return hash == std::string::npos ? QString() : QString::fromStdString(art.substr(hash + 1));
 }
 
+/// A drawing's view box, or the extent of one part of it.
+QRectF ExtentOf(const QSvgRenderer& document, const QString& part)
+{
+    return part.isEmpty() ? document.viewBoxF() : document.boundsOnElement(part);
+}
+
 /// Draws the drawing, or one part of it, with as many pixels to each of its units as `resolution` picks for its size.
 Raster Draw(QSvgRenderer& document, const QString& part, const std::function<double(QSizeF)>& resolution)
 {
-    const QRectF bounds = part.isEmpty() ? document.viewBoxF() : document.boundsOnElement(part);
+    const QRectF bounds = ExtentOf(document, part);
     if (bounds.isEmpty())
         return {TransparentImage({}), {}};
     const double pixelsPerUnit = resolution(bounds.size());
@@ -131,11 +137,7 @@ QRectF Artwork::Bounds(const std::string& art, const engine::Palette& palette)
     if (const auto known = extents.find(art); known != extents.end())
         return known->second;
     const QSvgRenderer* const document = Open(art, palette);
-    const QString part = PartOf(art);
-    const QRectF bounds = document == nullptr ? QRectF()
-                          : part.isEmpty()    ? document->viewBoxF()
-                                              : document->boundsOnElement(part);
-    return extents.emplace(art, bounds).first->second;
+    return extents.emplace(art, document == nullptr ? QRectF() : ExtentOf(*document, PartOf(art))).first->second;
 }
 
 template <class Job>
@@ -170,17 +172,14 @@ std::optional<QRectF> Artwork::BoundsAside(const std::string& art)
         measuring.erase(job);
         return extents.emplace(art, bounds).first->second;
     }
-    const auto svg = content.Find(PathOf(art));
+    const auto svg = Source(art);
     if (!svg)
-    {
-        qWarning("There is no drawing \"%s\".", art.c_str());
         return extents.emplace(art, QRectF()).first->second;
-    }
     measuring.emplace(art, Start(
                                [svg = Recolored(*svg, {}), part = PartOf(art)]
                                {
-                                   QSvgRenderer document(svg);
-                                   return part.isEmpty() ? document.viewBoxF() : document.boundsOnElement(part);
+                                   const QSvgRenderer document(svg);
+                                   return ExtentOf(document, part);
                                }));
     return std::nullopt;
 }
@@ -202,10 +201,9 @@ std::future<Raster> Artwork::RenderAside(const std::string& art, double pixelsPe
 std::future<Raster> Artwork::Aside(const std::string& art, const engine::Palette& palette,
                                    std::function<double(QSizeF)> resolution, std::function<QImage(QImage)> finish)
 {
-    const auto svg = content.Find(PathOf(art));
+    const auto svg = Source(art);
     if (!svg)
     {
-        qWarning("There is no drawing \"%s\".", art.c_str());
         std::promise<Raster> nothing;
         nothing.set_value({TransparentImage({}), {}});
         return nothing.get_future();
@@ -255,22 +253,26 @@ std::optional<QImage> Artwork::FittedAside(const std::string& art, QSize pixels)
     return std::nullopt;
 }
 
+std::optional<std::string_view> Artwork::Source(const std::string& art) const
+{
+    const auto svg = content.Find(PathOf(art));
+    if (!svg)
+        qWarning("There is no drawing \"%s\".", art.c_str());
+    return svg;
+}
+
 QSvgRenderer* Artwork::Open(const std::string& art, const engine::Palette& palette)
 {
-    const std::string path = PathOf(art);
-    std::string name = path;
+    std::string name = PathOf(art);
     for (const auto& [from, to] : palette)
         name.append(from).append(to);
     const QString key = QString::fromStdString(name);
 
     if (!documents.contains(key))
     {
-        const auto svg = content.Find(path);
+        const auto svg = Source(art);
         if (!svg)
-        {
-            qWarning("There is no drawing \"%s\".", art.c_str());
             return nullptr;
-        }
         documents.insert(key, new QSvgRenderer(Recolored(*svg, palette)));
     }
     return documents.object(key);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 
@@ -107,6 +108,8 @@ public:
     }
 
 private:
+    /// The drawing's document as it is stored; none, after a warning, if there is no such drawing.
+    std::optional<std::string_view> Source(const std::string& art) const;
     QSvgRenderer* Open(const std::string& art, const engine::Palette& palette);
     /// Runs the job on one of the artwork's own threads.
     template <class Job>

@@ -74,12 +74,14 @@ Sprites FigureView::Frame(ArtWindow& window)
 
     const bool isFitted = zoom <= 0;
     if (isFitted && !extent)
+    {
         extent = window.spreadsWork ? painter->ExtentAside(*dressed, outfit)
                                     : std::optional(painter->Extent(*dressed, outfit));
-    if (isFitted && !extent)
-    {
-        Postpone();
-        return {};
+        if (!extent)
+        {
+            Postpone();
+            return {};
+        }
     }
     const double scale = isFitted ? std::min(width() / extent->width(), height() / extent->height()) : zoom;
     QTransform transform(isMirrored ? -scale : scale, 0, 0, scale, width() / 2, height());
