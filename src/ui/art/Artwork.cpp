@@ -176,9 +176,9 @@ std::optional<QRectF> Artwork::BoundsAside(const std::string& art)
     if (!svg)
         return extents.emplace(art, QRectF()).first->second;
     measuring.emplace(art, Start(
-                               [svg = Recolored(*svg, {}), part = PartOf(art)]
+                               [svg = *svg, part = PartOf(art)]
                                {
-                                   const QSvgRenderer document(svg);
+                                   const QSvgRenderer document(Recolored(svg, {}));
                                    return ExtentOf(document, part);
                                }));
     return std::nullopt;
@@ -208,12 +208,12 @@ std::future<Raster> Artwork::Aside(const std::string& art, const engine::Palette
         nothing.set_value({TransparentImage({}), {}});
         return nothing.get_future();
     }
-    // The job parses a document of its own: a document draws on one thread at a time.
+    // The job recolours and parses a document of its own: a document draws on one thread at a time. The content's bytes
+    // outlive the jobs, which the pool waits for.
     return Start(
-        [svg = Recolored(*svg, palette), part = PartOf(art), resolution = std::move(resolution),
-         finish = std::move(finish)]
+        [svg = *svg, palette, part = PartOf(art), resolution = std::move(resolution), finish = std::move(finish)]
         {
-            QSvgRenderer document(svg);
+            QSvgRenderer document(Recolored(svg, palette));
             Raster raster = Draw(document, part, resolution);
             if (finish)
                 raster.image = finish(std::move(raster.image));

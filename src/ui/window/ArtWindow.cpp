@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -30,6 +31,11 @@ ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library
                     demolition.Advance(deadline);
             });
     connect(this, &QQuickWindow::beforeSynchronizing, this, [this] { sinceFrameBegan.start(); });
+    // Qt's raster engine shares each fill or copy of 96 rows or more out to the global thread pool, a job for every 64
+    // rows, and waits for them. Waking a thread for each job took longer than most fills themselves: an open dialog's
+    // frame spent about a sixth of its painting there. With one thread, a fill wakes one.
+    if (IsSoftware())
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 bool ArtWindow::IsFrameFull() const
