@@ -140,26 +140,6 @@ QRectF Artwork::Bounds(const std::string& art, const engine::Palette& palette)
     return extents.emplace(art, document == nullptr ? QRectF() : ExtentOf(*document, PartOf(art))).first->second;
 }
 
-template <class Job>
-std::future<std::invoke_result_t<Job>> Artwork::Start(Job job)
-{
-    auto promise = std::make_shared<std::promise<std::invoke_result_t<Job>>>();
-    std::future<std::invoke_result_t<Job>> result = promise->get_future();
-    drawers.start(
-        [promise, job = std::move(job)]
-        {
-            try
-            {
-                promise->set_value(job());
-            }
-            catch (...)
-            {
-                promise->set_exception(std::current_exception());
-            }
-        });
-    return result;
-}
-
 std::optional<QRectF> Artwork::BoundsAside(const std::string& art)
 {
     if (const auto known = extents.find(art); known != extents.end())

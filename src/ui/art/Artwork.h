@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -85,6 +86,27 @@ public:
 
     bool IsCached(const QString& key) const { return images.contains(key); }
 
+    /// Runs the job on one of the artwork's own threads.
+    template <class Job>
+    std::future<std::invoke_result_t<Job>> Start(Job job)
+    {
+        auto promise = std::make_shared<std::promise<std::invoke_result_t<Job>>>();
+        std::future<std::invoke_result_t<Job>> result = promise->get_future();
+        drawers.start(
+            [promise, job = std::move(job)]
+            {
+                try
+                {
+                    promise->set_value(job());
+                }
+                catch (...)
+                {
+                    promise->set_exception(std::current_exception());
+                }
+            });
+        return result;
+    }
+
     /// The same for pixels that come with their place, such as a text.
     template <class Make>
     Raster CachedRaster(const QString& key, Make make)
@@ -111,9 +133,6 @@ private:
     /// The drawing's document as it is stored; none, after a warning, if there is no such drawing.
     std::optional<std::string_view> Source(const std::string& art) const;
     QSvgRenderer* Open(const std::string& art, const engine::Palette& palette);
-    /// Runs the job on one of the artwork's own threads.
-    template <class Job>
-    std::future<std::invoke_result_t<Job>> Start(Job job);
     std::future<Raster> Aside(const std::string& art, const engine::Palette& palette,
                               std::function<double(QSizeF)> resolution, std::function<QImage(QImage)> finish);
 

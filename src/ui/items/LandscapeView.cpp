@@ -1,5 +1,6 @@
 #include "ui/items/LandscapeView.h"
 
+#include "ui/art/Crew.h"
 #include "ui/window/ArtWindow.h"
 
 #include <QPainter>
@@ -10,6 +11,24 @@ namespace
 {
 constexpr double shownHeight = 600;
 constexpr double cornerRadius = 12;
+
+/// The layers in one picture, with its corners rounded off.
+QImage Compose(const Sprites& layers, QSize pixels, double radius, Crew& crew)
+{
+    QImage scene(pixels, QImage::Format_ARGB32_Premultiplied);
+    scene.fill(Qt::transparent);
+    QImage rounded = scene.copy();
+    {
+        QPainter painter(&scene);
+        ui::Paint(painter, layers, crew);
+    }
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(scene);
+    painter.drawRoundedRect(rounded.rect(), radius, radius);
+    return rounded;
+}
 }
 
 LandscapeView::LandscapeView(QQuickItem* parent) : SpriteItem(parent)
@@ -26,6 +45,7 @@ void LandscapeView::Release()
 {
     picture = {};
     backdrop.reset();
+    composing.reset();
 }
 
 Sprites LandscapeView::Frame(ArtWindow& window)
@@ -38,10 +58,10 @@ Sprites LandscapeView::Frame(ArtWindow& window)
         // Each layer can take milliseconds, so while work is spread they are painted aside, like other new pictures.
         if (!backdrop || backdropPixels != pixels)
         {
-            backdrop.emplace(
-                engine::Landscape::Load(window.stage.library.content, landscape.toStdString(), mood.toStdString()),
-                pixels.height() / shownHeight);
+            backdrop.emplace(window.stage.library.GetLandscape(landscape.toStdString(), mood.toStdString()),
+                             pixels.height() / shownHeight);
             backdropPixels = pixels;
+            composing.reset();
         }
         if (window.spreadsWork)
             backdrop->PaintLayersAside(window.artwork);
@@ -54,13 +74,33 @@ Sprites LandscapeView::Frame(ArtWindow& window)
             Postpone();
             return {};
         }
-        picture = Compose(window, pixels);
+        const double radius = cornerRadius * window.PixelRatio();
+        if (!window.spreadsWork)
+            picture = Compose(Layers(pixels), pixels, radius, window.crew);
+        else
+        {
+            // Laying the layers into one picture takes a millisecond or two as well.
+            if (!composing)
+                composing = window.artwork.Start(
+                    [layers = Layers(pixels), pixels, radius]
+                    {
+                        Crew alone(0);
+                        return Compose(layers, pixels, radius, alone);
+                    });
+            if (!IsDone(*composing))
+            {
+                Postpone();
+                return {};
+            }
+            picture = composing->get();
+            composing.reset();
+        }
         backdrop.reset();
     }
     return Centred(picture, window.PixelRatio());
 }
 
-QImage LandscapeView::Compose(ArtWindow& window, QSize pixels) const
+Sprites LandscapeView::Layers(QSize pixels) const
 {
     const double scale = pixels.height() / shownHeight;
     const BackdropPainter::View view{.width = pixels.width() / scale, .time = 0, .snapsToPixels = true};
@@ -69,20 +109,6 @@ QImage LandscapeView::Compose(ArtWindow& window, QSize pixels) const
     backdrop->AddFront(sprites, view);
     for (Sprite& sprite : sprites)
         sprite.transform *= QTransform::fromScale(scale, scale);
-
-    QImage scene(pixels, QImage::Format_ARGB32_Premultiplied);
-    scene.fill(Qt::transparent);
-    QImage rounded = scene.copy();
-    {
-        QPainter painter(&scene);
-        ui::Paint(painter, sprites, window.crew);
-    }
-    QPainter painter(&rounded);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(scene);
-    const double radius = cornerRadius * window.PixelRatio();
-    painter.drawRoundedRect(rounded.rect(), radius, radius);
-    return rounded;
+    return sprites;
 }
 }

@@ -22,7 +22,8 @@ Q_SIGNALS:
 private:
     Sprites Frame(ArtWindow& window) override;
     void Release() override;
-    QImage Compose(ArtWindow& window, QSize pixels) const;
+    /// The painted layers, scaled to the picture.
+    Sprites Layers(QSize pixels) const;
 
     QString landscape;
     QString mood = "day";
@@ -30,5 +31,7 @@ private:
     /// The layers painted so far, while a new picture is made over several frames.
     std::optional<BackdropPainter> backdrop;
     QSize backdropPixels;
+    /// The layers being laid into one picture aside.
+    std::optional<std::future<QImage>> composing;
 };
 }
