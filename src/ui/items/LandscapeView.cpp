@@ -94,6 +94,7 @@ Sprites LandscapeView::Frame(ArtWindow& window)
             }
             picture = composing->get();
             composing.reset();
+            window.FillFrame();
         }
         backdrop.reset();
     }

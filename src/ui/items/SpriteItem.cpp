@@ -203,7 +203,11 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     std::unique_ptr<QSGNode> node(oldNode);
     auto* const artWindow = qobject_cast<ArtWindow*>(window());
     if (artWindow == nullptr || !isVisible() || size().isEmpty() || Group() != nullptr)
+    {
+        if (artWindow != nullptr)
+            artWindow->Discard(std::move(node));
         return nullptr;
+    }
     // A new picture can cost milliseconds, so once a frame has painted enough of them the rest wait for the next: a new
     // item then appears a frame later, and one that has changed keeps its last picture until then.
     if (!IsOpaqueCrowd() && artWindow->IsFrameFull())

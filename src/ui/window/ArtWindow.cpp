@@ -30,7 +30,20 @@ ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library
                 if (!incubation.HasCollected())
                     demolition.Advance(deadline);
             });
-    connect(this, &QQuickWindow::beforeSynchronizing, this, [this] { sinceFrameBegan.start(); });
+    connect(this, &QQuickWindow::beforeSynchronizing, this,
+            [this]
+            {
+                sinceFrameBegan.start();
+                isFrameFilled = false;
+            });
+    connect(
+        this, &QQuickWindow::afterRendering, this,
+        [this]
+        {
+            for (bool isFirst = true; !discarded.empty() && (std::exchange(isFirst, false) || !IsFrameFull());)
+                discarded.pop_back();
+        },
+        Qt::DirectConnection);
     // Qt's raster engine shares each fill or copy of 96 rows or more out to the global thread pool, a job for every 64
     // rows, and waits for them. Waking a thread for each job took longer than most fills themselves: an open dialog's
     // frame spent about a sixth of its painting there. With one thread, a fill wakes one.
@@ -38,9 +51,19 @@ ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library
         QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
+void ArtWindow::Discard(std::unique_ptr<QSGNode> node)
+{
+    if (node == nullptr || !spreadsWork || !IsSoftware())
+        return;
+    if (QSGNode* const parent = node->parent())
+        parent->removeChildNode(node.get());
+    discarded.push_back(std::move(node));
+}
+
 bool ArtWindow::IsFrameFull() const
 {
-    return spreadsWork && (HasCollectedGarbage() || sinceFrameBegan.elapsed() >= millisecondsForPainting);
+    return spreadsWork &&
+           (HasCollectedGarbage() || isFrameFilled || sinceFrameBegan.elapsed() >= millisecondsForPainting);
 }
 
 void ArtWindow::Incubation::Advance()

@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QQmlIncubationController>
 #include <QQuickView>
+#include <QSGNode>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ui
@@ -53,6 +55,9 @@ public:
     /// Whether this frame has painted enough new pictures, or collected the script engine's garbage, so that new
     /// pictures had better wait for the next.
     bool IsFrameFull() const;
+    /// Fills this frame: it shows a large picture that was made aside, which costs the renderer about as much as
+    /// making it would have cost here.
+    void FillFrame() { isFrameFilled = true; }
 
     /// A drawing as large as fits into `pixels`. While work is spread, one that is not kept is drawn on another
     /// thread, and there is none until it is ready.
@@ -60,6 +65,11 @@ public:
     {
         return spreadsWork ? artwork.FittedAside(art, pixels) : artwork.Fitted(art, pixels);
     }
+
+    /// Takes the node of an item that no longer shows out of the scene. In software, while work is spread, it is
+    /// deleted after a frame's painting, as many as that frame has time for and at least one: a tab that goes frees the
+    /// pixels of dozens of pictures, and freeing a large one can take a millisecond.
+    void Discard(std::unique_ptr<QSGNode> node);
 
     bool spreadsWork = true;
     engine::Stage& stage;
@@ -104,7 +114,9 @@ private:
     Incubation incubation;
     Demolition demolition;
     std::vector<QPointer<QQuickItem>> covers;
+    std::vector<std::unique_ptr<QSGNode>> discarded;
     bool wasCovered = false;
     QElapsedTimer sinceFrameBegan;
+    bool isFrameFilled = false;
 };
 }
