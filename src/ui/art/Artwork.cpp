@@ -123,6 +123,9 @@ Artwork::Artwork(const engine::Content& content)
     : content(content), documents(documentsKept), images(imageBytesKept), measures(measuresKept)
 {
     drawers.setMaxThreadCount(std::max(2, QThread::idealThreadCount() / 2));
+    // Drawing takes the time that painting leaves. At the same priority, the drawings of a screen that had just opened
+    // took cores from the thread that paints and from its crew, and the frames painted meanwhile took longer.
+    drawers.setThreadPriority(QThread::IdlePriority);
 #ifdef __GLIBC__
     // Left to itself, the allocator soon takes even a map's layers from its heap, and never gives that memory back.
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
