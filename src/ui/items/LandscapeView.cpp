@@ -92,8 +92,9 @@ Sprites LandscapeView::Frame(ArtWindow& window)
                 Postpone();
                 return {};
             }
-            picture = composing->get();
+            std::future<QImage> composed = std::move(*composing);
             composing.reset();
+            picture = composed.get();
             window.FillFrame();
         }
         backdrop.reset();
