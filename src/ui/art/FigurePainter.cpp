@@ -20,6 +20,23 @@ double PartResolution(double resolution)
 {
     return std::max(resolution, std::min(leastPartResolution, resolution * 1.5));
 }
+
+/// What the parts that a figure shows at rest cover together, as `measure` finds each: none if it knows one not yet.
+/// It is asked of every part all the same.
+template <class Measure>
+std::optional<QRectF> ExtentAtRest(const engine::Skeleton& skeleton, const engine::Outfit& outfit, Measure measure)
+{
+    QRectF extent;
+    bool isKnown = true;
+    for (std::size_t slot = 0; slot < skeleton.slots.size(); ++slot)
+        if (!outfit.parts[slot].empty() && skeleton.slots[slot].alpha > 0)
+        {
+            const std::optional<QRectF> bounds = measure(outfit.parts[slot]);
+            isKnown = bounds.has_value() && isKnown;
+            extent |= bounds.value_or(QRectF());
+        }
+    return isKnown ? std::optional(extent) : std::nullopt;
+}
 }
 
 std::string FigurePainter::VariantKey(const Variant& variant)
@@ -127,25 +144,13 @@ void FigurePainter::Add(Sprites& sprites, const engine::Animator& animator, cons
 
 QRectF FigurePainter::Extent(const engine::Skeleton& skeleton, const engine::Outfit& outfit)
 {
-    QRectF extent;
-    for (std::size_t slot = 0; slot < skeleton.slots.size(); ++slot)
-        if (!outfit.parts[slot].empty() && skeleton.slots[slot].alpha > 0)
-            extent |= artwork.Bounds(outfit.parts[slot], outfit.palette);
-    return extent;
+    return *ExtentAtRest(skeleton, outfit,
+                         [&](const std::string& art) { return std::optional(artwork.Bounds(art, outfit.palette)); });
 }
 
 std::optional<QRectF> FigurePainter::ExtentAside(const engine::Skeleton& skeleton, const engine::Outfit& outfit)
 {
-    QRectF extent;
-    bool isKnown = true;
     // All the missing extents are found at once, side by side.
-    for (std::size_t slot = 0; slot < skeleton.slots.size(); ++slot)
-        if (!outfit.parts[slot].empty() && skeleton.slots[slot].alpha > 0)
-        {
-            const std::optional<QRectF> bounds = artwork.BoundsAside(outfit.parts[slot]);
-            isKnown = bounds.has_value() && isKnown;
-            extent |= bounds.value_or(QRectF());
-        }
-    return isKnown ? std::optional(extent) : std::nullopt;
+    return ExtentAtRest(skeleton, outfit, [this](const std::string& art) { return artwork.BoundsAside(art); });
 }
 }
