@@ -151,9 +151,9 @@ std::optional<QRectF> Artwork::BoundsAside(const std::string& art)
     {
         if (!IsDone(job->second))
             return std::nullopt;
-        const QRectF bounds = job->second.get();
+        std::future<QRectF> done = std::move(job->second);
         measuring.erase(job);
-        return extents.emplace(art, bounds).first->second;
+        return extents.emplace(art, done.get()).first->second;
     }
     const auto svg = Source(art);
     if (!svg)
@@ -221,9 +221,11 @@ std::optional<QImage> Artwork::FittedAside(const std::string& art, QSize pixels)
     for (auto job = fitting.begin(); job != fitting.end();)
         if (IsDone(job->second))
         {
-            const QImage image = job->second.get().image;
-            images.insert(job->first, new Raster{image, {}}, image.sizeInBytes());
+            std::future<Raster> done = std::move(job->second);
+            const QString key = job->first;
             job = fitting.erase(job);
+            const QImage image = done.get().image;
+            images.insert(key, new Raster{image, {}}, image.sizeInBytes());
         }
         else
             ++job;
