@@ -20,8 +20,13 @@ std::runtime_error Failure(const QString& message)
 /// Whether a screen is being built over several frames.
 bool IsLoading(const QQuickItem& item)
 {
+    constexpr int ready = 1;
     constexpr int loading = 2;
-    return (item.inherits("QQuickLoader") && item.property("status").toInt() == loading) ||
+    // A screen built over several frames shows in the frame after its loader is ready.
+    const QVariant settled = item.property("settled");
+    const int status = item.property("status").toInt();
+    return (item.inherits("QQuickLoader") &&
+            (status == loading || (status == ready && settled.isValid() && !settled.toBool()))) ||
            (item.isVisible() && std::ranges::any_of(item.childItems(), [](auto* child) { return IsLoading(*child); }));
 }
 

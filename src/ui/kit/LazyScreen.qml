@@ -15,12 +15,15 @@ Loader {
     property bool gradual: true
     readonly property ArtWindow window: Window.window as ArtWindow
     readonly property bool shown: widget.shown
+    // A screen built over several frames shows from the frame after the one that finished it, which has had its share.
+    property bool settled
 
     function open() {
         if (!shown || suspended)
             return
         if (status === Loader.Null) {
             asynchronous = gradual && window !== null && window.spreadsWork
+            settled = !asynchronous
             if (asynchronous)
                 window.beginScreen()
             setSource(layout + ".qml", { widget: widget })
@@ -33,12 +36,19 @@ Loader {
         z = top + 1
     }
 
+    function settle() {
+        window.advanced.disconnect(settle)
+        settled = true
+    }
+
     // Set for the last half second before the screen is unloaded, three seconds after it was closed, so that a large
     // screen can let go of its parts a few at a time first.
     readonly property bool leaving: departure.isDue && !shown && status === Loader.Ready
 
     anchors.fill: parent
-    visible: shown && status === Loader.Ready
+    visible: shown && status === Loader.Ready && settled
+    // Connected while the window advances the frame that finished the screen, so first called in the next one.
+    onLoaded: if (!settled) window.advanced.connect(settle)
     onShownChanged: {
         departure.isDue = false
         open()
