@@ -5,17 +5,28 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <pthread.h>
 
 namespace ui
 {
 namespace
 {
 constexpr int millisecondsForBuilding = 3;
-constexpr int millisecondsForPainting = 2;
+// New pictures are painted until the main thread's work since the last frame reaches this, and for at least the least.
+constexpr double millisecondsForPainting = 2.5;
+constexpr double leastMillisecondsForPainting = 0.5;
+
+double Milliseconds(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 }
 
 ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library.content), incubation(*engine())
 {
+    pthread_getcpuclockid(pthread_self(), &mainThreadClock);
     connect(this, &QWindow::widthChanged, this, &ArtWindow::scaleChanged);
     connect(this, &QWindow::heightChanged, this, &ArtWindow::scaleChanged);
     connect(this, &QWindow::screenChanged, this, &ArtWindow::scaleChanged);
@@ -35,11 +46,15 @@ ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library
             {
                 sinceFrameBegan.start();
                 isFrameFilled = false;
+                // A frame whose taps, building or game took long has less time left for new pictures.
+                const double work = Milliseconds(mainThreadClock) - mainThreadAtLastFrame;
+                millisecondsForPictures = std::max(millisecondsForPainting - work, leastMillisecondsForPainting);
             });
     connect(
         this, &QQuickWindow::afterRendering, this,
         [this]
         {
+            mainThreadAtLastFrame = Milliseconds(mainThreadClock);
             for (bool isFirst = true; !discarded.empty() && (std::exchange(isFirst, false) || !IsFrameFull());)
                 discarded.pop_back();
         },
@@ -63,7 +78,8 @@ void ArtWindow::Discard(std::unique_ptr<QSGNode> node)
 bool ArtWindow::IsFrameFull() const
 {
     return spreadsWork &&
-           (HasCollectedGarbage() || isFrameFilled || sinceFrameBegan.elapsed() >= millisecondsForPainting);
+           (HasCollectedGarbage() || isFrameFilled ||
+            static_cast<double>(sinceFrameBegan.nsecsElapsed()) / 1e6 >= millisecondsForPictures);
 }
 
 void ArtWindow::Incubation::Advance()

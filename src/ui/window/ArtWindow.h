@@ -12,6 +12,7 @@
 #include <QSGNode>
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -118,5 +119,10 @@ private:
     bool wasCovered = false;
     QElapsedTimer sinceFrameBegan;
     bool isFrameFilled = false;
+    /// How long this frame's sync may paint new pictures.
+    double millisecondsForPictures = 0;
+    /// Measures the processor time of the thread that made the window, the one that runs the game and the script.
+    clockid_t mainThreadClock = CLOCK_THREAD_CPUTIME_ID;
+    double mainThreadAtLastFrame = 0;
 };
 }
