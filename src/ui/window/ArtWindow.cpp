@@ -77,9 +77,8 @@ void ArtWindow::Discard(std::unique_ptr<QSGNode> node)
 
 bool ArtWindow::IsFrameFull() const
 {
-    return spreadsWork &&
-           (HasCollectedGarbage() || isFrameFilled ||
-            static_cast<double>(sinceFrameBegan.nsecsElapsed()) / 1e6 >= millisecondsForPictures);
+    return spreadsWork && (HasCollectedGarbage() || isFrameFilled ||
+                           static_cast<double>(sinceFrameBegan.nsecsElapsed()) / 1e6 >= millisecondsForPictures);
 }
 
 void ArtWindow::Incubation::Advance()
