@@ -54,9 +54,9 @@ ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library
         this, &QQuickWindow::afterRendering, this,
         [this]
         {
-            mainThreadAtLastFrame = Milliseconds(mainThreadClock);
             for (bool isFirst = true; !discarded.empty() && (std::exchange(isFirst, false) || !IsFrameFull());)
                 discarded.pop_back();
+            mainThreadAtLastFrame = Milliseconds(mainThreadClock);
         },
         Qt::DirectConnection);
     // Qt's raster engine shares each fill or copy of 96 rows or more out to the global thread pool, a job for every 64
