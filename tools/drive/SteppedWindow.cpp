@@ -22,12 +22,15 @@ bool IsLoading(const QQuickItem& item)
 {
     constexpr int ready = 1;
     constexpr int loading = 2;
-    // A screen built over several frames shows in the frame after its loader is ready.
-    const QVariant settled = item.property("settled");
-    const int status = item.property("status").toInt();
-    return (item.inherits("QQuickLoader") &&
-            (status == loading || (status == ready && settled.isValid() && !settled.toBool()))) ||
-           (item.isVisible() && std::ranges::any_of(item.childItems(), [](auto* child) { return IsLoading(*child); }));
+    if (item.inherits("QQuickLoader"))
+    {
+        // A screen built over several frames shows in the frame after its loader is ready.
+        const int status = item.property("status").toInt();
+        const QVariant settled = item.property("settled");
+        if (status == loading || (status == ready && settled.isValid() && !settled.toBool()))
+            return true;
+    }
+    return item.isVisible() && std::ranges::any_of(item.childItems(), [](auto* child) { return IsLoading(*child); });
 }
 
 std::optional<SeenItem> Topmost(const std::vector<SeenItem>& items, const QString& nameOrText, bool mustBeTappable)
