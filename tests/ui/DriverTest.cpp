@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "drive/QtWarnings.h"
 #include "support/Paths.h"
 #include "ui/window/GameWindow.h"
 
@@ -168,8 +169,10 @@ TEST(Window, NothingOfAListIsPaintedOutsideIt)
 /// A game window that shows a layout of the test's own: `body` inside a Group that has `window` and an int `step`.
 struct SampleWindow
 {
-    explicit SampleWindow(const QString& body)
-        : layout(Write(folder.Path() / "Sample.qml",
+    /// `panels` are hidden widgets under the root, made before the layout.
+    explicit SampleWindow(const QString& body, const std::vector<std::string>& panels = {})
+        : panels(MakePanels(root, panels)),
+          layout(Write(folder.Path() / "Sample.qml",
                        "import QtQuick\nimport Tomewalker\nGroup {\n id: root\n required property ArtWindow window\n"
                        " property int step\n" +
                            body + "}\n")),
@@ -188,11 +191,21 @@ struct SampleWindow
 
     QQuickItem& Root() { return *screen.Window().rootObject(); }
 
+    static std::vector<std::unique_ptr<shell::Panel>> MakePanels(shell::Widget& root,
+                                                                 const std::vector<std::string>& names)
+    {
+        std::vector<std::unique_ptr<shell::Panel>> made;
+        for (const std::string& name : names)
+            made.push_back(std::make_unique<shell::Panel>(root, name, shell::Initially::Hidden));
+        return made;
+    }
+
     test::TemporaryFolder folder;
     SteppedAnimations animations;
     Network network{folder.Path(), ""};
     GameRun run{{.dataFolder = folder.Path()}, animations, network};
     shell::Widget root;
+    std::vector<std::unique_ptr<shell::Panel>> panels;
     QUrl layout;
     SteppedWindow screen;
 };
@@ -254,6 +267,58 @@ TEST(Window, ASoftDrawingWithLessDetailCoversTheSameBox)
             differing += std::abs(qGray(picture.pixel(x, y)) - qGray(picture.pixel(x + 160, y))) > 40 ? 1 : 0;
     // Scaled up, only the rays' edges soften.
     EXPECT_LT(differing, 128 * 128 / 50);
+}
+
+TEST(Window, ShowsAScreenBuiltOverSeveralFramesInTheFrameAfterItsLast)
+{
+    const test::TemporaryFolder screens;
+    const QUrl inner =
+        SampleWindow::Write(screens.Path() / "Inner.qml", "import QtQuick\nItem { required property var widget }\n");
+    SampleWindow sample(QString(R"(
+        LazyScreen { objectName: "first"; widget: root.at("first"); layout: "%1" }
+        Loader {
+            objectName: "holder"
+            sourceComponent: LazyScreen { objectName: "second"; widget: root.at("second"); layout: "%1" }
+        }
+    )")
+                            .arg(inner.toString().chopped(4)),
+                        {"first", "second"});
+    SteppedWindow& screen = sample.screen;
+    static_cast<ui::ArtWindow&>(screen.Window()).spreadsWork = true;
+    screen.Draw();
+    WatchQtWarnings();
+    TakeQtWarning();
+    // Shows the screen's widget and draws frames until its loader is ready, and says whether it showed meanwhile.
+    const auto build = [&](int panel, const char* name)
+    {
+        sample.panels.at(panel)->Show();
+        auto* const loader = sample.Root().findChild<QQuickItem*>(name);
+        bool hasShown = false;
+        for (int frame = 0; loader->property("status").toInt() != 1; ++frame)
+        {
+            if (frame > 100)
+                throw std::runtime_error("The screen was not built.");
+            // The file is read on the loader's own thread, which posts what it has read.
+            QThread::msleep(2);
+            QCoreApplication::sendPostedEvents();
+            screen.Draw();
+            hasShown = hasShown || loader->isVisible();
+        }
+        return std::pair(loader, hasShown);
+    };
+
+    const auto [built, hasShown] = build(0, "first");
+    EXPECT_FALSE(hasShown);
+    screen.Draw();
+    EXPECT_TRUE(built->isVisible());
+
+    // A screen whose loader goes before it could show is passed over.
+    const QPointer<QQuickItem> going = build(1, "second").first;
+    sample.Root().findChild<QObject*>("holder")->setProperty("active", false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(going.isNull());
+    screen.Draw();
+    EXPECT_EQ(TakeQtWarning(), "");
 }
 
 TEST(Window, TakesAnUnloadedScreenApartOverSeveralFrames)

@@ -36,19 +36,13 @@ Loader {
         z = top + 1
     }
 
-    function settle() {
-        window.advanced.disconnect(settle)
-        settled = true
-    }
-
     // Set for the last half second before the screen is unloaded, three seconds after it was closed, so that a large
     // screen can let go of its parts a few at a time first.
     readonly property bool leaving: departure.isDue && !shown && status === Loader.Ready
 
     anchors.fill: parent
     visible: shown && status === Loader.Ready && settled
-    // Connected while the window advances the frame that finished the screen, so first called in the next one.
-    onLoaded: if (!settled) window.advanced.connect(settle)
+    onLoaded: if (!settled) window.settleNextFrame(root)
     onShownChanged: {
         departure.isDue = false
         open()

@@ -35,6 +35,10 @@ ArtWindow::ArtWindow(engine::Stage& stage) : stage(stage), artwork(stage.library
     connect(this, &ArtWindow::advanced, this,
             [this]
             {
+                // Screens that the last frame finished show from this one; those that this one finishes, from the next.
+                for (const QPointer<QObject>& loader : std::exchange(settling, {}))
+                    if (loader != nullptr)
+                        loader->setProperty("settled", true);
                 // What the building leaves of its time goes to taking apart, unless the garbage was collected.
                 const QDeadlineTimer deadline(millisecondsForBuilding, Qt::PreciseTimer);
                 incubation.Advance();

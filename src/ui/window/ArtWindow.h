@@ -41,6 +41,9 @@ public:
 
     /// A screen is about to be built over the coming frames.
     Q_INVOKABLE void beginScreen() { incubation.AskForScreen(); }
+    /// Sets the `settled` of a screen's loader at the start of the next frame, so that a screen that this frame's
+    /// building finished shows from then on, and not on top of that building.
+    Q_INVOKABLE void settleNextFrame(QObject* loader) { settling.emplace_back(loader); }
     /// A screen that its loader is about to unload is taken apart over the coming frames.
     Q_INVOKABLE void dismantle(QQuickItem* screen);
 
@@ -115,6 +118,7 @@ private:
     Incubation incubation;
     Demolition demolition;
     std::vector<QPointer<QQuickItem>> covers;
+    std::vector<QPointer<QObject>> settling;
     std::vector<std::unique_ptr<QSGNode>> discarded;
     bool wasCovered = false;
     QElapsedTimer sinceFrameBegan;
