@@ -12,7 +12,8 @@ namespace ui
 namespace
 {
 constexpr int millisecondsForBuilding = 3;
-// New pictures are painted until the main thread's work since the last frame reaches this, and for at least the least.
+// New pictures are painted until the main thread's work since the last frame reaches the first, but always for at
+// least the second.
 constexpr double millisecondsForPainting = 2.5;
 constexpr double leastMillisecondsForPainting = 0.5;
 
