@@ -31,7 +31,6 @@ Q_SIGNALS:
 
 private:
     Sprites Frame(ArtWindow& window) override;
-    bool IsCrowd() const override { return true; }
 
     QString icon;
     int stars = 0;

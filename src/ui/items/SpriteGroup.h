@@ -25,7 +25,6 @@ protected:
 
 private:
     Sprites Frame(ArtWindow& window) override;
-    bool IsCrowd() const override { return true; }
     bool IsGroup() const override { return true; }
 
     /// Paints the group again whenever an item inside it moves, turns, fades, shows, hides or gains a child.

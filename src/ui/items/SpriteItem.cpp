@@ -12,8 +12,8 @@ namespace ui
 {
 namespace
 {
-/// Keeps a pool of nodes and the textures that they show, and changes only what differs from the last frame. It is a
-/// transform node because the software renderer forgets where the children of a plain node are.
+/// The sprites as image nodes, for a renderer with a graphics API. Keeps a pool of nodes and the textures that they
+/// show, and changes only what differs from the last frame.
 class SpriteNodes : public QSGTransformNode
 {
 public:
@@ -97,8 +97,9 @@ private:
     std::uint64_t frame = 0;
 };
 
-/// The software renderer spends more on keeping track of a node than on painting a small one, so there a crowd of
-/// sprites, such as those of the stage that all move in every frame, is one node.
+/// In software an item's sprites are one node that paints them itself (`Paint`). The renderer spends more on keeping
+/// track of a node than on painting a small one, and its own painting of a scaled picture is slower than `Blit`, which
+/// also shares a large area out among the crew.
 class CrowdNode : public QSGRenderNode
 {
 public:
@@ -221,7 +222,7 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             Sprites sprites = Frame(*artWindow);
             if (std::exchange(isPostponed, false))
                 FrameAgain();
-            else if (IsCrowd() && artWindow->IsSoftware())
+            else if (artWindow->IsSoftware())
                 Reuse<CrowdNode>(node, *artWindow).Show(std::move(sprites), boundingRect(), IsOpaqueCrowd());
             else
                 Reuse<SpriteNodes>(node).Show(sprites, *artWindow);

@@ -8,9 +8,9 @@ namespace ui
 {
 class ArtWindow;
 
-/// An item that is a list of sprites. They become image and transform nodes, which the OpenGL and the software backend
-/// both draw, unless a `SpriteGroup` around it paints them. Call `Changed` when the list has changed; it is asked for
-/// only while the item is visible.
+/// An item that is a list of sprites. In software they are one node that paints them all; otherwise they become image
+/// and transform nodes. A `SpriteGroup` around the item paints them instead. Call `Changed` when the list has changed;
+/// it is asked for only while the item is visible.
 ///
 /// Derive from it as `ui::SpriteItem`: without the namespace, qmllint does not find the base class.
 class SpriteItem : public QQuickItem
@@ -38,9 +38,6 @@ protected:
     virtual void Release() {}
     /// Whether the sprites are many, and together cover the whole item.
     virtual bool IsOpaqueCrowd() const { return false; }
-    /// Whether the software backend paints all the sprites as one node. The renderer spends more on keeping track of a
-    /// node than on painting a small one, and a screen can show hundreds of cells made of several pictures each.
-    virtual bool IsCrowd() const { return IsOpaqueCrowd(); }
 
     /// Called from `Frame` when its pictures are not ready: the item keeps what it showed, and `Frame` is called again
     /// in the next frame.
