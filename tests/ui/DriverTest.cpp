@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 #include "drive/QtWarnings.h"
+#include "shell/rewards/RewardTypes.h"
+#include "shell/rewards/SkinParts.h"
 #include "support/Paths.h"
 #include "ui/window/GameWindow.h"
 
@@ -246,11 +248,41 @@ TEST(Window, AGroupPaintsWhatItHoldsAsItsItemsWouldPaintThemselves)
                 const int difference =
                     std::max({std::abs(qRed(alone) - qRed(grouped)), std::abs(qGreen(alone) - qGreen(grouped)),
                               std::abs(qBlue(alone) - qBlue(grouped))});
-                // The group blends a turned picture itself, a few levels apart from QPainter.
+                // The group turns a picture itself, which may put its edges a few levels apart.
                 differing += difference > 24 ? 1 : 0;
             }
         EXPECT_LT(differing, 40) << "step " << step;
     }
+}
+
+TEST(Window, AFrameShowsTheSkinThatItsPartsHoldNow)
+{
+    SampleWindow sample(R"(
+        Frame { width: 104; height: 104; stars: 3; skin: root.step > 0 ? root.at("cell/skinParts") : null }
+    )",
+                        {"cell"});
+    shell::SkinParts parts(*sample.panels.at(0));
+    const auto shown = [&]
+    {
+        sample.screen.Draw();
+        return sample.screen.Window().grabWindow().copy(0, 0, 104, 104).convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage empty = shown();
+    sample.Root().setProperty("step", 1);
+    EXPECT_EQ(shown(), empty);
+
+    parts.ApplySkinIcons(shell::GetRewardSkin(shell::RewardTypes::skin1));
+    const QImage first = shown();
+    EXPECT_NE(first, empty);
+    // Another skin has as many pieces: only their pictures change.
+    parts.ApplySkinIcons(shell::GetRewardSkin(shell::RewardTypes::skin2));
+    const QImage second = shown();
+    EXPECT_NE(second, first);
+    EXPECT_NE(second, empty);
+    parts.ApplySkinIcons(nullptr);
+    EXPECT_EQ(shown(), empty);
+    parts.ApplySkinIcons(shell::GetRewardSkin(shell::RewardTypes::skin1));
+    EXPECT_EQ(shown(), first);
 }
 
 TEST(Window, ASoftDrawingWithLessDetailCoversTheSameBox)

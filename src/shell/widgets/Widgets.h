@@ -186,15 +186,24 @@ public:
     void Resize(Integer size)
     {
         const auto count = static_cast<int>(size);
-        for (auto i = static_cast<int>(rows.size()); i < count; ++i)
-        {
-            Row& row = *rows.emplace_back(std::make_unique<Row>(*this, std::to_string(i)));
-            if (setUp)
-                setUp(row, i);
-        }
+        Reserve(count);
         for (int i = std::min(count, Count()); i < std::max(count, Count()); ++i)
             (*this)[i].Show(i < count);
         Set(state.rowCount, count);
+    }
+
+    /// Makes the rows up to `size`, hidden, without changing the count: rows that are filled before `Resize` shows
+    /// them are seen only as they end up.
+    template <class Integer>
+    void Reserve(Integer size)
+    {
+        for (auto i = static_cast<int>(rows.size()); i < static_cast<int>(size); ++i)
+        {
+            Row& row = *rows.emplace_back(std::make_unique<Row>(*this, std::to_string(i)));
+            row.Show(false);
+            if (setUp)
+                setUp(row, i);
+        }
     }
 
     int Count() const { return state.rowCount; }

@@ -3,6 +3,8 @@
 #include "ui/items/Plate.h"
 #include "ui/window/ArtWindow.h"
 
+#include <array>
+
 namespace ui
 {
 namespace
@@ -14,6 +16,18 @@ constexpr std::array<QRgb, 4> innerOutlineColors = {0, 0x2456A4, 0x562C90, 0xCF5
 constexpr double innerMargin = 9;
 constexpr double drawingShare = 0.76;
 constexpr double starSize = 22;
+
+/// Where a skin's pieces stand, back to front, in shares of the frame.
+struct Piece
+{
+    int index;
+    double x;
+    double y;
+    double size;
+};
+// Armor, shield, sword and, over them, the helmet. The boots are left out.
+constexpr std::array<Piece, 4> skinPieces{
+    {{1, 0.27, 0.42, 0.46}, {2, 0.07, 0.42, 0.36}, {3, 0.58, 0.26, 0.38}, {0, 0.27, 0.1, 0.46}}};
 }
 
 FrameArt::FrameArt(QQuickItem* parent) : SpriteItem(parent)
@@ -22,6 +36,27 @@ FrameArt::FrameArt(QQuickItem* parent) : SpriteItem(parent)
     for (const auto signal :
          {&FrameArt::iconChanged, &FrameArt::starsChanged, &FrameArt::showsStarsChanged, &FrameArt::tintChanged})
         connect(this, signal, this, &FrameArt::Changed);
+}
+
+void FrameArt::SetSkin(shell::WidgetView* next)
+{
+    if (next == skin)
+        return;
+    if (skin)
+        disconnect(skin, nullptr, this, nullptr);
+    skin = next;
+    heardPieces = 0;
+    if (skin)
+        connect(skin, &shell::WidgetView::changed, this,
+                [this]
+                {
+                    // A piece's icon is set before the count shows it, and may change while the count stays.
+                    for (const int count = skin->widget.GetState().rowCount; heardPieces < count; ++heardPieces)
+                        connect(skin->row(heardPieces), &shell::WidgetView::changed, this, &FrameArt::Changed);
+                    Changed();
+                });
+    Q_EMIT skinChanged();
+    Changed();
 }
 
 Sprites FrameArt::Frame(ArtWindow& window)
@@ -65,6 +100,22 @@ Sprites FrameArt::Frame(ArtWindow& window)
         const QImage star = window.artwork.Fitted("icons/star", (QSizeF(starSize, starSize) * ratio).toSize());
         for (int index = 0; index < stars; ++index)
             sprites.push_back(CentredIn(star, {QPointF(4 + index * 16, 3), QSizeF(starSize, starSize)}, ratio));
+    }
+    const int pieces = skin ? skin->widget.GetState().rowCount : 0;
+    for (const Piece& piece : skinPieces)
+    {
+        const std::string pieceIcon = piece.index < pieces ? skin->row(piece.index)->widget.GetState().icon : "";
+        if (pieceIcon.empty())
+            continue;
+        const double side = std::round(width() * piece.size);
+        const QRectF box(width() * piece.x, height() * piece.y, side, side);
+        const std::optional<QImage> drawing = window.Fitted(pieceIcon, (box.size() * ratio).toSize());
+        if (!drawing)
+        {
+            Postpone();
+            return {};
+        }
+        sprites.push_back(CentredIn(*drawing, box, ratio));
     }
     return sprites;
 }

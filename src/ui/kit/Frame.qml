@@ -10,6 +10,7 @@ Item {
     property alias showsStars: art.showsStars
     property string badge
     property alias tint: art.tint
+    property alias skin: art.skin
 
     implicitWidth: 104
     implicitHeight: 104

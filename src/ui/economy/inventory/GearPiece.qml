@@ -8,30 +8,13 @@ Frame {
 
     required property Widget cell
     property bool showsOrder: true
-    readonly property Widget skinParts: cell.at("skinParts")
-    readonly property bool isSkin: skinParts.count > 0
+    readonly property bool isSkin: skin !== null && skin.count > 0
 
     icon: cell.icon
     stars: cell.value
+    skin: cell.at("skinParts")
     badge: isSkin ? "" : cell.text
 
-    // A skin's helmet, armor, shield and sword stand together like a little figure: x, y and size, in cells. They are
-    // made once and hidden elsewhere, since making them anew for each cell would slow down the frame of a tab change.
-    Repeater {
-        model: [[0.27, 0.1, 0.46], [0.27, 0.42, 0.46], [0.07, 0.42, 0.36], [0.58, 0.26, 0.38]]
-
-        Picture {
-            required property int index
-            required property var modelData
-
-            x: root.width * modelData[0]
-            y: root.height * modelData[1]
-            z: index === 0 ? 0.2 : 0.1
-            visible: root.isSkin
-            size: Math.round(root.width * modelData[2])
-            source: root.isSkin ? root.skinParts.row(index).icon : ""
-        }
-    }
     // A skin's name takes the whole lower edge, so its level moves up.
     Well {
         anchors.right: parent.right
@@ -43,7 +26,8 @@ Frame {
         height: 33
         padding: 5
         size: 22
-        text: root.cell.text
+        // Other gear shows its level in the badge, so this is laid out only for a skin.
+        text: root.isSkin ? root.cell.text : ""
     }
     Label {
         readonly property Widget order: root.cell.at("itemOrderText")
