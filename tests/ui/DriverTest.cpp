@@ -257,32 +257,41 @@ TEST(Window, AGroupPaintsWhatItHoldsAsItsItemsWouldPaintThemselves)
 
 TEST(Window, AFrameShowsTheSkinThatItsPartsHoldNow)
 {
+    // The second frame is given the skin once it has its pieces.
     SampleWindow sample(R"(
         Frame { width: 104; height: 104; stars: 3; skin: root.step > 0 ? root.at("cell/skinParts") : null }
+        Frame { x: 120; width: 104; height: 104; stars: 3; skin: root.step > 1 ? root.at("cell/skinParts") : null }
     )",
                         {"cell"});
     shell::SkinParts parts(*sample.panels.at(0));
-    const auto shown = [&]
+    const auto shown = [&](int frame)
     {
         sample.screen.Draw();
-        return sample.screen.Window().grabWindow().copy(0, 0, 104, 104).convertToFormat(QImage::Format_ARGB32);
+        return sample.screen.Window()
+            .grabWindow()
+            .copy(frame * 120, 0, 104, 104)
+            .convertToFormat(QImage::Format_ARGB32);
     };
-    const QImage empty = shown();
+    const QImage empty = shown(0);
     sample.Root().setProperty("step", 1);
-    EXPECT_EQ(shown(), empty);
+    EXPECT_EQ(shown(0), empty);
 
     parts.ApplySkinIcons(shell::GetRewardSkin(shell::RewardTypes::skin1));
-    const QImage first = shown();
+    const QImage first = shown(0);
     EXPECT_NE(first, empty);
+    sample.Root().setProperty("step", 2);
+    EXPECT_EQ(shown(1), first);
     // Another skin has as many pieces: only their pictures change.
     parts.ApplySkinIcons(shell::GetRewardSkin(shell::RewardTypes::skin2));
-    const QImage second = shown();
+    const QImage second = shown(0);
     EXPECT_NE(second, first);
     EXPECT_NE(second, empty);
+    EXPECT_EQ(shown(1), second);
     parts.ApplySkinIcons(nullptr);
-    EXPECT_EQ(shown(), empty);
+    EXPECT_EQ(shown(0), empty);
+    EXPECT_EQ(shown(1), empty);
     parts.ApplySkinIcons(shell::GetRewardSkin(shell::RewardTypes::skin1));
-    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(shown(0), first);
 }
 
 TEST(Window, ASoftDrawingWithLessDetailCoversTheSameBox)

@@ -47,15 +47,19 @@ void FrameArt::SetSkin(shell::WidgetView* next)
     skin = next;
     heardPieces = 0;
     if (skin)
-        connect(skin, &shell::WidgetView::changed, this,
-                [this]
-                {
-                    // A piece's icon is set before the count shows it, and may change while the count stays.
-                    for (const int count = skin->widget.GetState().rowCount; heardPieces < count; ++heardPieces)
-                        connect(skin->row(heardPieces), &shell::WidgetView::changed, this, &FrameArt::Changed);
-                    Changed();
-                });
+    {
+        connect(skin, &shell::WidgetView::changed, this, &FrameArt::HearPieces);
+        HearPieces();
+    }
     Q_EMIT skinChanged();
+    Changed();
+}
+
+void FrameArt::HearPieces()
+{
+    // A piece's icon is set before the count shows it, and may change while the count stays.
+    for (const int count = skin->widget.GetState().rowCount; heardPieces < count; ++heardPieces)
+        connect(skin->row(heardPieces), &shell::WidgetView::changed, this, &FrameArt::Changed);
     Changed();
 }
 

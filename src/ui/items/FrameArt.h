@@ -41,6 +41,8 @@ Q_SIGNALS:
 
 private:
     Sprites Frame(ArtWindow& window) override;
+    /// Hears from the skin's pieces that it has not heard from yet.
+    void HearPieces();
 
     QString icon;
     int stars = 0;
