@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <thread>
 
 namespace ui
 {
@@ -278,6 +280,52 @@ TEST_F(Drawing, TextShrinksThenIsCutAndKeepsItsColors)
     for (const QRgb color : {0xFFFFFFFF, 0xFFFF0000, ink})
         EXPECT_GT(CountPixels(image, [color](QRgb pixel) { return pixel == color; }), 100);
 }
+
+#if defined(__linux__)
+TEST(Crew, HelpersKeepOffTheCoreOfTheThreadThatGivesThemWork)
+{
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core)
+        if (CPU_ISSET(core, &before))
+            cores.push_back(core);
+    Crew crew{helpersForPainting};
+    if (!crew.HasHelpers() || cores.size() < 2)
+        GTEST_SKIP() << "one core";
+
+    const auto pinTo = [](int core)
+    {
+        cpu_set_t only;
+        CPU_ZERO(&only);
+        CPU_SET(core, &only);
+        ASSERT_EQ(sched_setaffinity(0, sizeof only, &only), 0);
+    };
+    // The giver moves to another core, and the helpers follow it away.
+    for (const int giversCore : {cores.front(), cores.back()})
+    {
+        pinTo(giversCore);
+        const std::thread::id giver = std::this_thread::get_id();
+        std::atomic<int> onHelpers = 0;
+        std::atomic<int> mayShare = 0;
+        crew.Share(64,
+                   [&](int)
+                   {
+                       std::this_thread::sleep_for(std::chrono::microseconds(500));
+                       if (std::this_thread::get_id() == giver)
+                           return;
+                       ++onHelpers;
+                       cpu_set_t mine;
+                       if (sched_getaffinity(0, sizeof mine, &mine) == 0 && CPU_ISSET(giversCore, &mine))
+                           ++mayShare;
+                   });
+        EXPECT_GT(onHelpers, 0) << giversCore;
+        EXPECT_EQ(mayShare, 0) << giversCore;
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+}
+#endif
+
 TEST(CacheKey, TellsApartWhatMakesAnotherPicture)
 {
     const auto key = [](double width, long long color, const QString& text)

@@ -4,6 +4,11 @@
 
 #include <chrono>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -27,13 +32,38 @@ void Pause()
 
 Crew::Crew(int most)
 {
+#if defined(__linux__)
+    if (cpu_set_t allowed; sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &allowed))
+                cores.push_back(core);
+#endif
     const int spare = std::clamp(QThread::idealThreadCount() - 1, 0, most);
     for (int helper = 0; helper < spare; ++helper)
         helpers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
+void Crew::KeepOffCore()
+{
+#if defined(__linux__)
+    const int core = sched_getcpu();
+    // With nowhere else to go, they stay where they may be.
+    if (core < 0 || core == keptOff || helpers.empty() || cores.size() < 2)
+        return;
+    keptOff = core;
+    cpu_set_t elsewhere;
+    CPU_ZERO(&elsewhere);
+    for (const int other : cores)
+        if (other != core)
+            CPU_SET(other, &elsewhere);
+    for (std::jthread& helper : helpers)
+        pthread_setaffinity_np(helper.native_handle(), sizeof elsewhere, &elsewhere);
+#endif
+}
+
 void Crew::Share(int count, std::function<void(int)> job)
 {
+    KeepOffCore();
     const auto mine = std::make_shared<Round>();
     mine->job = std::move(job);
     mine->count = count;
