@@ -311,7 +311,7 @@ TEST(Crew, HelpersKeepOffTheCoreOfTheThreadThatGivesThemWork)
         crew.Share(64,
                    [&](int)
                    {
-                       std::this_thread::sleep_for(std::chrono::microseconds(500));
+                       std::this_thread::sleep_for(std::chrono::milliseconds(1));
                        if (std::this_thread::get_id() == giver)
                            return;
                        ++onHelpers;
