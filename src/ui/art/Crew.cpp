@@ -32,13 +32,14 @@ void Pause()
 
 Crew::Crew(int most)
 {
+    const int spare = std::clamp(QThread::idealThreadCount() - 1, 0, most);
 #if defined(__linux__)
-    if (cpu_set_t allowed; sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    // Only helpers keep off a core.
+    if (cpu_set_t allowed; spare > 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0)
         for (int core = 0; core < CPU_SETSIZE; ++core)
             if (CPU_ISSET(core, &allowed))
                 cores.push_back(core);
 #endif
-    const int spare = std::clamp(QThread::idealThreadCount() - 1, 0, most);
     for (int helper = 0; helper < spare; ++helper)
         helpers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
