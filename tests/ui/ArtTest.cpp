@@ -1,6 +1,7 @@
 #include "platform/ResourceContent.h"
 #include "support/Paths.h"
 #include "support/ReadFile.h"
+#include "ui/art/Blit.h"
 #include "ui/art/CacheKey.h"
 #include "ui/art/Crew.h"
 #include "ui/art/Lettering.h"
@@ -261,6 +262,37 @@ TEST_F(Drawing, SpritesComeOutAsQPainterDrawsThemAndStayInsideTheClip)
             const auto differs = [](QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 8; };
             EXPECT_EQ(CountPixels(images.front(), differs), 0) << hasCopies;
         }
+}
+
+TEST(FillOver, LaysAColourOverThePixelsInsideTheClipAsQPainterDoes)
+{
+    QImage ground(203, 50, QImage::Format_ARGB32_Premultiplied);
+    QPainter(&ground).fillRect(ground.rect(), QLinearGradient(0, 0, 203, 0));
+    if (!CanBlitOn(ground))
+        GTEST_SKIP() << "QPainter fills on this processor";
+    // Rows of every length around the eight pixels done at once, and one that runs off the image.
+    const QRegion clip = QRegion(0, 0, 203, 10) + QRegion(5, 12, 13, 7) + QRegion(40, 20, 1, 30) +
+                         QRegion(60, 25, 7, 5) + QRegion(190, 40, 40, 40);
+    for (const QColor& color : {QColor(0x20, 0x14, 0x28, 0xB0), QColor(255, 255, 255, 0x30), QColor(0x12, 0x34, 0x56)})
+    {
+        QImage filled = ground.copy();
+        FillOver(filled, clip, qPremultiply(color.rgba()));
+        QImage painted = ground.copy();
+        QPainter painter(&painted);
+        painter.setClipRegion(clip);
+        painter.fillRect(painted.rect(), color);
+        painter.end();
+        int worst = 0;
+        for (int y = 0; y < ground.height(); ++y)
+            for (int x = 0; x < ground.width(); ++x)
+            {
+                const QRgb a = filled.pixel(x, y);
+                const QRgb b = painted.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 1) << color.name(QColor::HexArgb).toStdString();
+    }
 }
 
 TEST_F(Drawing, TextShrinksThenIsCutAndKeepsItsColors)

@@ -188,6 +188,14 @@ AVX2 void BlendRow(const Row& row, const std::uint32_t* source, int stride, std:
     }
 }
 
+/// Lays one premultiplied colour over a row of `count` pixels.
+AVX2 void FillRow(std::uint32_t* target, int count, QRgb color)
+{
+    const __m256i lanes = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), _mm256_setzero_si256());
+    for (int done = 0; done < count; done += 8)
+        BlendOnto(target + done, count - done >= 8, InRow(count, done), lanes, lanes);
+}
+
 /// One source row, mixed across for `count` positions: for each eight of them, two vectors as `Across` gives them.
 AVX2 void SampleRow(const std::uint32_t* line, int count, int startU, int stepU, Lanes* into)
 {
@@ -232,6 +240,7 @@ bool HasAvx2()
 void BlendRow(const Row&, const std::uint32_t*, int, std::uint16_t) {}
 void SampleRow(const std::uint32_t*, int, int, int, Lanes*) {}
 void BlendRows(const Lanes*, const Lanes*, int, int, std::uint32_t*, std::uint16_t) {}
+void FillRow(std::uint32_t*, int, QRgb) {}
 #endif
 
 /// The rows of an upright source, each mixed across once for all the target rows that fall between it and the next.
@@ -464,5 +473,13 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
                    beneath(strip(index) & target.rect());
                    paint(clip & strip(index));
                });
+}
+
+void FillOver(const QImage& target, const QRegion& clip, QRgb color)
+{
+    for (const QRect& part : clip & target.rect())
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            FillRow(reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(y))) + part.left(),
+                    part.width(), color);
 }
 }

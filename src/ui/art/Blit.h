@@ -34,4 +34,9 @@ using Beneath = std::function<void(const QRect& band)>;
 /// well over a hundred small images.
 void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pictures, Crew& crew,
           const Beneath& beneath = {});
+
+/// Lays one premultiplied colour over the part of `target` inside `clip`, as a see-through rectangle such as a dialog's
+/// shade. QPainter shares out each such fill of more than a few rows to its thread pool, and waits for it: over a world
+/// that moves, a dialog's shade took about as long as all the rest that the frame painted.
+void FillOver(const QImage& target, const QRegion& clip, QRgb color);
 }

@@ -36,7 +36,7 @@ Group {
         parent: root
         model: [0, 0.5, 0.8]
 
-        Rectangle {
+        Shade {
             required property int index
             required property real modelData
 

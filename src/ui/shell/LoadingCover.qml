@@ -17,7 +17,7 @@ Group {
         to: 2 * Math.PI
         duration: 900
     }
-    Rectangle {
+    Shade {
         anchors.fill: parent
         color: Theme.shade
 

@@ -13,7 +13,7 @@ Group {
         height: root.height
         widget: root.at("tutorialMoveRight")
 
-        Rectangle {
+        Shade {
             anchors.fill: parent
             color: "#30FFFFFF"
         }
