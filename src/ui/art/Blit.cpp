@@ -477,7 +477,8 @@ void Blit(const QImage& target, const QRegion& clip, std::span<const Blitted> pi
 
 void FillOver(const QImage& target, const QRegion& clip, QRgb color)
 {
-    for (const QRect& part : clip & target.rect())
+    const QRegion inside = clip & target.rect();
+    for (const QRect& part : inside)
         for (int y = part.top(); y <= part.bottom(); ++y)
             FillRow(reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(y))) + part.left(),
                     part.width(), color);
