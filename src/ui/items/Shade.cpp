@@ -1,6 +1,7 @@
 #include "ui/items/Shade.h"
 
 #include "ui/art/Blit.h"
+#include "ui/items/NodePainter.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -26,16 +27,10 @@ public:
 private:
     void render(const RenderState* state) override
     {
-        auto& painter = *static_cast<QPainter*>(
-            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-        if (const QRegion* const clip = state->clipRegion(); clip != nullptr)
-        {
-            if (clip->isEmpty())
-                return;
-            painter.setClipRegion(*clip);
-        }
-        painter.setTransform(matrix()->toTransform());
-        painter.setOpacity(inheritedOpacity());
+        QPainter* const on = PainterFor(*this, *state, window);
+        if (on == nullptr)
+            return;
+        QPainter& painter = *on;
         const auto* const target = dynamic_cast<const QImage*>(painter.device());
         const QTransform toPixels = painter.deviceTransform();
         if (target == nullptr || !CanBlitOn(*target) || toPixels.type() > QTransform::TxScale)

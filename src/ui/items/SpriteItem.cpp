@@ -1,6 +1,7 @@
 #include "ui/items/SpriteItem.h"
 
 #include "engine/core/Log.h"
+#include "ui/items/NodePainter.h"
 #include "ui/window/ArtWindow.h"
 
 #include <QPainter>
@@ -120,18 +121,8 @@ public:
 private:
     void render(const RenderState* state) override
     {
-        auto& painter = *static_cast<QPainter*>(
-            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-        // What is to be painted, within the clips of the items around: nothing at all when it lies outside them.
-        if (const QRegion* const clip = state->clipRegion(); clip != nullptr)
-        {
-            if (clip->isEmpty())
-                return;
-            painter.setClipRegion(*clip);
-        }
-        painter.setTransform(matrix()->toTransform());
-        painter.setOpacity(inheritedOpacity());
-        Paint(painter, sprites, window.crew);
+        if (QPainter* const painter = PainterFor(*this, *state, window))
+            Paint(*painter, sprites, window.crew);
     }
 
     RenderingFlags flags() const override
