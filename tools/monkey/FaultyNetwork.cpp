@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <QEventLoop>
+#include <QRegularExpression>
 
 namespace tools
 {
@@ -31,6 +32,8 @@ constexpr float longestDelay = 12;
 // Qt opens six connections to a host. A request that found them all delayed would hold up game time for good.
 constexpr int mostDelayed = 4;
 
+constexpr const char* numberHeader = "X-Request-Number";
+
 QByteArray Reply(int status, const std::string& body)
 {
     return QByteArray::fromStdString(
@@ -46,6 +49,13 @@ FaultyNetwork::FaultyNetwork(const std::filesystem::path& dataFolder, std::uint6
     QObject::connect(&listener, &QTcpServer::newConnection, [this] { Accept(); });
 }
 
+std::unique_ptr<net::HttpTransfer> FaultyNetwork::Send(const net::HttpRequest& request)
+{
+    net::HttpRequest numberedRequest = request;
+    numberedRequest.headers.emplace_back(numberHeader, std::to_string(++numbered));
+    return Network::Send(numberedRequest);
+}
+
 void FaultyNetwork::Prepare(app::Options& options)
 {
     Network::Prepare(options);
@@ -59,6 +69,8 @@ void FaultyNetwork::AwaitFrame()
             Deliver(link);
     while (CountRequestsUnderWay() > CountDelayed())
         QEventLoop().processEvents(QEventLoop::WaitForMoreEvents);
+    if (!repeated.empty())
+        throw std::runtime_error(repeated);
     links.remove_if(
         [](const Link& link) {
             return link.game->state() == QTcpSocket::UnconnectedState &&
@@ -79,9 +91,32 @@ void FaultyNetwork::Accept()
     }
     const QUrl url(QString::fromStdString(Server().Url()));
     link.server.connectToHost(url.host(), url.port());
-    QObject::connect(link.game.get(), &QTcpSocket::readyRead, [&link] { link.server.write(link.game->readAll()); });
+    QObject::connect(link.game.get(), &QTcpSocket::readyRead,
+                     [this, &link]
+                     {
+                         const QByteArray bytes = link.game->readAll();
+                         Count(link, bytes);
+                         link.server.write(bytes);
+                     });
     // However the server's side ends, it ends in an error: as a rule, that the server has closed it.
     QObject::connect(&link.server, &QTcpSocket::errorOccurred, [this, &link] { Answer(link); });
+}
+
+void FaultyNetwork::Count(Link& link, const QByteArray& bytes)
+{
+    if (link.isCounted)
+        return;
+    link.head += bytes;
+    const qsizetype end = link.head.indexOf("\r\n\r\n");
+    if (end < 0)
+        return;
+    static const QRegularExpression number(QString(R"(\r\n%1: (\d+)\r\n)").arg(numberHeader));
+    const QString head = QString::fromLatin1(link.head.first(end + 2));
+    if (const auto match = number.match(head); match.hasMatch() && !arrived.insert(match.captured(1).toInt()).second)
+        repeated =
+            fmt::format("This request reached the server twice: {}", head.first(head.indexOf('\r')).toStdString());
+    link.isCounted = true;
+    link.head.clear();
 }
 
 void FaultyNetwork::Answer(Link& link)

@@ -8,6 +8,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 
 namespace tools
 {
@@ -22,7 +23,10 @@ public:
 
     FaultyNetwork(const std::filesystem::path& dataFolder, std::uint64_t seed, Tally& tally);
 
+    /// Numbers each request, so that the proxy can tell one that reaches it twice.
+    std::unique_ptr<net::HttpTransfer> Send(const net::HttpRequest& request) override;
     void Prepare(app::Options& options) override;
+    /// Throws once a request has reached the proxy twice.
     void AwaitFrame() override;
 
     int CountRequests() const { return requests; }
@@ -36,11 +40,15 @@ private:
     {
         std::unique_ptr<QTcpSocket> game;
         QTcpSocket server;
+        /// The request's head, until its number is read.
+        QByteArray head;
+        bool isCounted = false;
         QByteArray reply;
         std::optional<engine::DateTime> delayedUntil;
     };
 
     void Accept();
+    void Count(Link& link, const QByteArray& bytes);
     void Answer(Link& link);
     void Spoil(Link& link);
     static void Deliver(Link& link);
@@ -49,6 +57,9 @@ private:
     engine::Random random;
     Tally& tally;
     int requests = 0;
+    int numbered = 0;
+    std::set<int> arrived;
+    std::string repeated;
     QTcpServer listener;
     std::list<Link> links;
 };

@@ -2,19 +2,29 @@
 
 #include "net/Http.h"
 
-#include <QNetworkAccessManager>
+#include <QObject>
+#include <QThread>
 
 #include <chrono>
+#include <cstdint>
+#include <vector>
 
 namespace platform
 {
-/// HTTP through Qt. Certificates are verified, and a redirect to another origin, which would be given the API key, is
-/// not followed. Transfers get on only while Qt's event loop runs.
+/// HTTP/1.1 on Qt's sockets, on a thread of its own, so that no frame waits for the network.
+///
+/// A request goes out once, on a connection of its own that closes after the reply, and is never sent again on its
+/// caller's behalf: a connection that fails or is lost before the whole reply has come ends the request with status 0,
+/// whatever the server may have done with it. Certificates are verified against Qt's default configuration, and a
+/// redirect is followed only within the origin, as another would be given the API key.
 class QtHttpClient : public net::HttpClient
 {
 public:
-    /// A request that hears nothing for `patience` ends with status 0.
+    /// A request that hears nothing for `patience` ends with status 0, and what comes after is ignored.
     explicit QtHttpClient(std::chrono::milliseconds patience = std::chrono::seconds(30));
+    ~QtHttpClient() override;
+    QtHttpClient(const QtHttpClient&) = delete;
+    QtHttpClient& operator=(const QtHttpClient&) = delete;
 
     std::unique_ptr<net::HttpTransfer> Send(const net::HttpRequest& request) override;
 
@@ -27,9 +37,19 @@ public:
     void HoldReplies(bool hold) { holdsReplies = hold; }
 
 private:
+    struct Outcome;
+    class Exchange;
+    class Courier;
     class Transfer;
 
-    QNetworkAccessManager network;
+    std::chrono::milliseconds patience;
+    /// Lives on `thread`, which deletes it when it ends.
+    Courier* courier;
+    QThread thread;
+    /// Lives on this thread. The network thread posts to it when a request is done, to wake `WaitForReplies`.
+    QObject waker;
+    std::vector<const Transfer*> transfers;
+    std::uint64_t lastId = 0;
     bool holdsReplies = false;
 };
 }
