@@ -14,6 +14,32 @@ namespace net
 template <class Record>
 std::optional<Record> ReadReply(std::string_view text);
 
+/// A list in a reply. An entry that cannot be read or that the game must not use is left out with a warning, so that
+/// it spoils only itself and not the whole reply.
+template <class Entry>
+struct Entries : std::vector<Entry>
+{
+};
+}
+
+namespace engine
+{
+/// Writes the plain list, and reads null as the empty one.
+template <class Entry>
+struct JsonCodec<net::Entries<Entry>>
+{
+    static void Write(JsonWriter& writer, const net::Entries<Entry>& list)
+    {
+        JsonCodec<std::vector<Entry>>::Write(writer, list);
+    }
+
+    /// Defined for the entries of the records below only, beside the rules that they must keep to.
+    static void Read(JsonValue json, net::Entries<Entry>& list);
+};
+}
+
+namespace net
+{
 struct LoginData
 {
     std::string uid;
@@ -73,7 +99,7 @@ struct CouponResponse
 {
     std::string message;
     /// Absent in a refusal.
-    std::optional<std::vector<CouponReward>> reward;
+    std::optional<Entries<CouponReward>> reward;
     RECORD_MEMBERS(message, reward);
 };
 
@@ -89,7 +115,7 @@ struct MyReward
 
 struct MyRewards
 {
-    std::vector<MyReward> rewards;
+    Entries<MyReward> rewards;
     RECORD_MEMBERS(rewards);
 };
 
@@ -116,7 +142,7 @@ struct LeaderboardData
     /// Absent when the player is not on this board.
     std::optional<OwnLeaderboardUser> user;
     /// Best first.
-    std::vector<LeaderboardUser> allUsers;
+    Entries<LeaderboardUser> allUsers;
     RECORD_MEMBERS(user, allUsers);
 };
 
@@ -191,7 +217,7 @@ struct Fight
 
 struct FightHistory
 {
-    std::vector<Fight> fights;
+    Entries<Fight> fights;
     RECORD_MEMBERS(fights);
 };
 }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 namespace net
@@ -14,6 +15,19 @@ namespace
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+
+/// One number of each entry that a reply's list keeps, or nothing when the whole reply fails.
+template <class Record>
+std::optional<std::vector<double>> Kept(std::string_view text, auto list, auto number)
+{
+    const std::optional<Record> reply = ReadReply<Record>(text);
+    if (!reply)
+        return std::nullopt;
+    std::vector<double> numbers;
+    for (const auto& entry : std::invoke(list, *reply))
+        numbers.push_back(std::invoke(number, entry));
+    return numbers;
+}
 
 struct APITest : testing::Test
 {
@@ -140,6 +154,52 @@ TEST(RepliesTest, ReadsLenientlyButNotWithoutTheEssentials)
         EXPECT_FALSE(ReadReply<VersionRoot>(text)) << text;
         EXPECT_FALSE(ReadReply<ArenaUIOpenStats>(text)) << text;
         EXPECT_FALSE(ReadReply<ArenaStats>(text)) << text;
+    }
+}
+
+TEST(RepliesTest, LeavesOutOnlyTheEntriesOfAListThatCannotBeReadOrMustNotBeUsed)
+{
+    using Numbers = std::optional<std::vector<double>>;
+    using Reader = std::function<Numbers(std::string_view)>;
+    const Reader board = [](std::string_view text)
+    { return Kept<LeaderboardData>(text, &LeaderboardData::allUsers, &LeaderboardUser::score); };
+    const Reader fights = [](std::string_view text)
+    { return Kept<FightHistory>(text, &FightHistory::fights, &Fight::id); };
+    const Reader gifts = [](std::string_view text)
+    { return Kept<MyRewards>(text, &MyRewards::rewards, &MyReward::reward_amount); };
+    const Reader coupon = [](std::string_view text)
+    {
+        const auto rewards = [](const CouponResponse& reply) { return reply.reward.value(); };
+        return Kept<CouponResponse>(text, rewards, &CouponReward::amount);
+    };
+    const std::tuple<const Reader&, std::string, Numbers, std::vector<std::string>> cases[] = {
+        {board,
+         R"({"user":{"playerRank":2},"allUsers":[{"score":1},{"score":"abc"},{"score":3}]})",
+         std::vector<double>{1, 3},
+         {"Left out 1 of 3 entries of a reply, first at 1.score: expected a number"}},
+        {fights,
+         R"({"fights":[{"id":1},7,null,{"id":4}]})",
+         std::vector<double>{1, 4},
+         {"Left out 2 of 4 entries of a reply, first at 1: expected an object"}},
+        {gifts,
+         R"({"rewards":[{"reward_amount":-5},{"reward_amount":5}]})",
+         std::vector<double>{5},
+         {"Left out 1 of 2 entries of a reply, first at 0: a negative amount"}},
+        {coupon,
+         R"({"reward":[{"type":7,"amount":10},{"type":0,"amount":-5},{"type":0,"amount":2}]})",
+         std::vector<double>{10, 2},
+         {"Left out 1 of 3 entries of a reply, first at 1: a negative amount"}},
+        {gifts, R"({"rewards":null})", std::vector<double>{}, {}},
+        {board, R"({"allUsers":{"score":1}})", std::nullopt, {}},
+        {fights, R"({"fights":"x"})", std::nullopt, {}},
+        {gifts, R"({"rewards":5})", std::nullopt, {}},
+        {coupon, R"({"reward":{"amount":5}})", std::nullopt, {}},
+    };
+    for (const auto& [read, text, kept, warnings] : cases)
+    {
+        const engine::LogCapture log;
+        EXPECT_EQ(read(text), kept) << text;
+        EXPECT_EQ(log.Messages(engine::LogLevel::Warning), warnings) << text;
     }
 }
 }

@@ -46,7 +46,7 @@ struct Leaderboards : Uploads
     /// A board of two players, on which the player has that rank, or none for 0.
     static std::string Reply(int rank, double score = 1500)
     {
-        net::LeaderboardData data{.allUsers = {{score, "<color=red>x", {}}, {1, "Bo", {}}}};
+        net::LeaderboardData data{.allUsers = {{{score, "<color=red>x", {}}, {1, "Bo", {}}}}};
         if (rank > 0)
             data.user = {score, "Rowan", {}, rank};
         return engine::ToJson(data);

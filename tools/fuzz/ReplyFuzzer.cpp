@@ -53,7 +53,7 @@ void Use(const TimeData& reply)
 
 void Use(const CouponResponse& reply)
 {
-    for (const CouponReward& reward : reply.reward.value_or(std::vector<CouponReward>()))
+    for (const CouponReward& reward : reply.reward.value_or(Entries<CouponReward>()))
         Require(reward.amount >= 0, "A coupon takes nothing away.");
 }
 
