@@ -151,6 +151,17 @@ TEST_F(GemShopTest, ACouponIsSentInSmallLettersAndPaysEverythingBeforeShowingIt)
     EXPECT_THAT(CloseRewards(), ElementsAre("Gem: 50", "Coin: 2.00K"));
 }
 
+TEST_F(GemShopTest, ACouponPaysWhatItCanAndLeavesOutAnAmountThatWouldTakeAway)
+{
+    HaveGems(0);
+    stats.coin = 0;
+    Redeem("gift");
+    Answer("coupon/use", 200, R"({"reward":[{"type":0,"amount":-5},{"type":7,"amount":10}]})");
+    EXPECT_EQ(stats.gem, 0);
+    EXPECT_EQ(stats.coin, 10);
+    EXPECT_THAT(CloseRewards(), ElementsAre("Coin: 10.00"));
+}
+
 TEST_F(GemShopTest, ACouponThatFailsPaysNothing)
 {
     const std::string gems = R"({"message":"Hi","reward":[{"type":0,"amount":50}]})";

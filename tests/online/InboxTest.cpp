@@ -113,6 +113,20 @@ TEST_F(Inbox, AFailedFetchLiftsTheCoverAndOpensNothing)
     }
 }
 
+TEST_F(Inbox, AGiftThatWouldTakeGemsAwayIsLeftOutAndTheOthersAreListed)
+{
+    const std::vector<net::MyReward> gifts{{"a", "Debt", "", 0, -5}, {"b", "Sorry", "", 0, 5}};
+    AnswerList(gifts);
+    EXPECT_TRUE(IsVisible("inboxDot"));
+
+    loop.Run(40);
+    Tap("inboxButton");
+    AnswerList(gifts);
+    EXPECT_FALSE(IsVisible("popUp"));
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Text("gifts/0/titleText"), "Sorry");
+}
+
 TEST_F(Inbox, ARowShowsTheServersWordsAsTheyAreAndTheRewardInItsOwn)
 {
     const std::string hostile = "<color=red>x<sprite=0>";
