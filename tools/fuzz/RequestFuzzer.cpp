@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "fuzz/Targets.h"
 #include "net/Replies.h"
 #include "server/Admin.h"
@@ -24,11 +25,13 @@ std::string_view Take(std::string_view& text, char separator)
     return first;
 }
 
+/// The game would leave out an entry that it cannot use, with a warning: the server must send none.
 template <class Record>
 Record Read(const server::Response& response)
 {
+    const engine::LogCapture warnings;
     const std::optional<Record> record = net::ReadReply<Record>(response.body);
-    Require(record.has_value(), "The game cannot read " + response.body);
+    Require(record.has_value() && warnings.lines.empty(), "The game cannot read all of " + response.body);
     return *record;
 }
 
