@@ -146,7 +146,10 @@ TEST(QtHttpClientTest, SendsARequestOnceWhateverBecomesOfItsConnection)
             const net::HttpReply reply =
                 Exchange({method, dropper.Url() + "/arena/addticket", {}, hasBody ? "{}" : ""});
             EXPECT_EQ(dropper.arrivals, 1) << method << " ending " << static_cast<int>(ending);
-            EXPECT_EQ(reply.status, 0) << method << " ending " << static_cast<int>(ending);
+            // A reply whose head has come tells what the server did, though its body was cut off.
+            const bool isHeard = ending == Dropper::Ending::MidReply;
+            EXPECT_EQ(reply.status, isHeard ? 200 : 0) << method << " ending " << static_cast<int>(ending);
+            EXPECT_EQ(reply.text, isHeard ? "half" : "") << method << " ending " << static_cast<int>(ending);
         }
     EXPECT_EQ(Get("http://127.0.0.1:1/").status, 0);
 }
@@ -159,6 +162,7 @@ TEST(QtHttpClientTest, ReadsARepliesFramingAndKnowsWhenOneIsCutOff)
         bool isClosed;
         Progress progress;
         const char* body;
+        int status = 200;
     };
     constexpr const char* head = "HTTP/1.1 200 OK\r\n";
     const Case cases[] = {
@@ -166,30 +170,31 @@ TEST(QtHttpClientTest, ReadsARepliesFramingAndKnowsWhenOneIsCutOff)
          "ok"},
         {"Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n3;x=y\r\n!!!\r\n0\r\n\r\n", false, Progress::Complete, "ok!!!"},
         {"Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\nTrailer: 1\r\n\r\n", false, Progress::Complete, "ok"},
-        {"Transfer-Encoding: chunked\r\n\r\n5\r\nok", false, Progress::Incomplete, ""},
-        {"Transfer-Encoding: chunked\r\n\r\n5\r\nok", true, Progress::Broken, ""},
+        {"Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n5\r\nok", false, Progress::Incomplete, "ok"},
+        {"Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n5\r\nok", true, Progress::Broken, "ok"},
         {"Transfer-Encoding: chunked\r\n\r\nzz\r\n", false, Progress::Broken, ""},
-        {"Content-Length: 9\r\n\r\nhalf", false, Progress::Incomplete, ""},
-        {"Content-Length: 9\r\n\r\nhalf", true, Progress::Broken, ""},
+        {"Content-Length: 9\r\n\r\nhalf", false, Progress::Incomplete, "half"},
+        {"Content-Length: 9\r\n\r\nhalf", true, Progress::Broken, "half"},
         {"Content-Length: -1\r\n\r\n", false, Progress::Broken, ""},
         {"\r\nto the end", false, Progress::Incomplete, ""},
         {"\r\nto the end", true, Progress::Complete, "to the end"},
-        {"Content-Length: 2\r\n", true, Progress::Broken, ""},
+        {"Content-Length: 2\r\n", true, Progress::Broken, "", 0},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200", true, Progress::Broken, "", 0},
+        {"HTTP/1.1 204 No Content\r\n\r\n", false, Progress::Complete, "", 204},
+        {"<html>\r\n\r\n", true, Progress::Broken, "", 0},
+        {"HTTP/1.1 2000 OK\r\n\r\n", true, Progress::Broken, "", 0},
+        {"No colon\r\n\r\n", true, Progress::Broken, "", 0},
     };
     for (const Case& test : cases)
     {
         ReplyReader reader;
         QByteArray received = test.received;
-        if (!received.startsWith("HTTP/"))
+        if (!received.startsWith("HTTP/") && !received.startsWith("<"))
             received.prepend(head);
         EXPECT_EQ(reader.Read(received, test.isClosed), test.progress) << test.received;
-        EXPECT_EQ(reader.body, test.progress == Progress::Complete ? test.body : "") << test.received;
+        EXPECT_EQ(reader.status, test.status) << test.received;
+        EXPECT_EQ(reader.body, test.body) << test.received;
     }
-    for (const char* received : {"<html>\r\n\r\n", "HTTP/1.1 2000 OK\r\n\r\n", "HTTP/1.1 200 OK\r\nNo colon\r\n\r\n"})
-        EXPECT_EQ(ReplyReader().Read(received, true), Progress::Broken) << received;
-    ReplyReader noContent;
-    EXPECT_EQ(noContent.Read("HTTP/1.1 204 No Content\r\n\r\n", false), Progress::Complete);
-    EXPECT_EQ(noContent.status, 204);
 }
 
 TEST(QtHttpClientTest, SilenceEndsWithStatusZero)

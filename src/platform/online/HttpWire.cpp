@@ -50,6 +50,8 @@ QByteArray RequestBytes(const net::HttpRequest& request, const QUrl& url)
 
 Progress ReplyReader::Read(const QByteArray& received, bool isClosed)
 {
+    status = 0;
+    body.clear();
     qsizetype start = 0;
     while (true)
     {
@@ -59,8 +61,8 @@ Progress ReplyReader::Read(const QByteArray& received, bool isClosed)
         const QList<QByteArray> lines = received.mid(start, end - start).split('\n');
         const QList<QByteArray> statusLine = lines.front().trimmed().split(' ');
         bool isNumber = false;
-        status = statusLine.value(1).toInt(&isNumber);
-        if (!statusLine.front().startsWith("HTTP/1.") || statusLine.value(1).size() != 3 || !isNumber || status < 100)
+        const int code = statusLine.value(1).toInt(&isNumber);
+        if (!statusLine.front().startsWith("HTTP/1.") || statusLine.value(1).size() != 3 || !isNumber || code < 100)
             return Progress::Broken;
         headers.clear();
         for (const QByteArray& line : lines.sliced(1))
@@ -71,11 +73,13 @@ Progress ReplyReader::Read(const QByteArray& received, bool isClosed)
             headers.emplace_back(line.first(colon).trimmed().toLower(), line.sliced(colon + 1).trimmed());
         }
         start = end + headEnd.size();
-        if (status >= 200)
+        if (code >= 200)
+        {
+            status = code;
             break;
+        }
     }
 
-    body.clear();
     if (status == 204 || status == 304)
         return Progress::Complete;
     if (Header("transfer-encoding").toLower().endsWith("chunked"))
@@ -86,10 +90,8 @@ Progress ReplyReader::Read(const QByteArray& received, bool isClosed)
         const qint64 size = length.toLongLong(&isNumber);
         if (!isNumber || size < 0)
             return Progress::Broken;
-        if (received.size() - start < size)
-            return Unfinished(isClosed);
         body = received.mid(start, size);
-        return Progress::Complete;
+        return body.size() == size ? Progress::Complete : Unfinished(isClosed);
     }
     // Without a length, the body runs to the end of the connection.
     if (!isClosed)

@@ -32,7 +32,9 @@ public:
     /// The first value of a header, or nothing.
     QByteArray Header(QByteArrayView name) const;
 
+    /// 0 until the head has been read. A reply that is cut off in its body keeps its status.
     int status = 0;
+    /// As much of it as has arrived.
     QByteArray body;
 
 private:

@@ -129,12 +129,15 @@ private:
         switch (reader.Read(received, isClosed))
         {
         case ReplyReader::Progress::Incomplete: return;
-        case ReplyReader::Progress::Broken: Finish({}); return;
+        // A reply whose head has come is one: the server has acted on the request, whatever became of its body.
+        case ReplyReader::Progress::Broken: Finish(reader.status > 0 ? ReplySoFar() : net::HttpReply{}); return;
         case ReplyReader::Progress::Complete: break;
         }
         if (!FollowRedirect())
-            Finish({reader.status, DecodeBody(reader)});
+            Finish(ReplySoFar());
     }
+
+    net::HttpReply ReplySoFar() const { return {reader.status, DecodeBody(reader)}; }
 
     /// As browsers do: after 307 and 308 the request goes on as it is, after the others as a GET without a body.
     bool FollowRedirect()

@@ -14,9 +14,10 @@ namespace platform
 /// HTTP/1.1 on Qt's sockets, on a thread of its own, so that no frame waits for the network.
 ///
 /// A request goes out once, on a connection of its own that closes after the reply, and is never sent again on its
-/// caller's behalf: a connection that fails or is lost before the whole reply has come ends the request with status 0,
-/// whatever the server may have done with it. Certificates are verified against Qt's default configuration, and a
-/// redirect is followed only within the origin, as another would be given the API key.
+/// caller's behalf: a connection that fails, or is lost before the head of the reply has come, ends the request with
+/// status 0, whatever the server may have done with it; one lost during the body hands on the status and what came.
+/// Certificates are verified against Qt's default configuration, and a redirect is followed only within the origin, as
+/// another would be given the API key.
 class QtHttpClient : public net::HttpClient
 {
 public:
