@@ -81,6 +81,7 @@ private:
     void Connect()
     {
         received.clear();
+        isWritten = false;
         silence.start();
         if (url.scheme() == "https")
         {
@@ -112,7 +113,8 @@ private:
     void Write()
     {
         silence.start();
-        socket->write(RequestBytes(request, url));
+        if (!std::exchange(isWritten, true))
+            socket->write(RequestBytes(request, url));
     }
 
     void Hear()
@@ -129,7 +131,7 @@ private:
         switch (reader.Read(received, isClosed))
         {
         case ReplyReader::Progress::Incomplete: return;
-        // A reply whose head has come is one: the server has acted on the request, whatever became of its body.
+        // A reply whose head has come is the server's answer, whatever became of its body.
         case ReplyReader::Progress::Broken: Finish(reader.status > 0 ? ReplySoFar() : net::HttpReply{}); return;
         case ReplyReader::Progress::Complete: break;
         }
@@ -187,6 +189,8 @@ private:
     QByteArray received;
     ReplyReader reader;
     int redirects = 0;
+    /// On this connection: a second handshake must not send the request again.
+    bool isWritten = false;
     bool isFinished = false;
 };
 
