@@ -29,7 +29,7 @@ constexpr int oddStatuses[] = {200, 201, 204, 299, 301, 304, 400, 401, 403,
                                404, 407, 409, 418, 429, 500, 502, 503, 999};
 constexpr float lostRequestShare = 0.1f;
 constexpr float longestDelay = 12;
-// Qt opens six connections to a host. A request that found them all delayed would hold up game time for good.
+// At most this many replies wait at once, so that the game mostly plays against a server that answers.
 constexpr int mostDelayed = 4;
 
 constexpr const char* numberHeader = "X-Request-Number";
